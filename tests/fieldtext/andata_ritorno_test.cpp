@@ -14,7 +14,7 @@
 #include "fieldtext/controllo_casella_testo.h"
 #include "fieldtext/leggi_numero.h"
 #include "fieldtext/testo_risultato.h"
-#include "messaggi_registrati.h"
+#include "../messaggi_registrati.h"
 
 namespace {
 

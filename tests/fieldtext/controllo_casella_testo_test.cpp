@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "fieldtext/controllo_casella_testo.h"
-#include "messaggi_registrati.h"
+#include "../messaggi_registrati.h"
 
 namespace {
 

@@ -1,0 +1,56 @@
+#include <QMessageBox>
+#include <QTimer>
+
+#include <string>
+
+#include "finestra.h"
+#include "form1.h"
+#include "messaggi.h"
+
+namespace {
+
+struct Visto {
+    QString titolo, testo;
+    int pulsanti = -1;
+    bool ok = false;
+    QMessageBox::Icon icona = QMessageBox::Warning;
+};
+
+// Waits for the modal box, notes what it shows, then presses its OK button.
+void LeggiEChiudi(Visto& visto)
+{
+    auto* finestra = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (finestra == nullptr) {
+        QTimer::singleShot(10, [&visto] { LeggiEChiudi(visto); });
+        return;
+    }
+    visto.titolo = finestra->windowTitle();
+    visto.testo = finestra->text();
+    visto.pulsanti = static_cast<int>(finestra->buttons().size());
+    visto.ok = finestra->button(QMessageBox::Ok) != nullptr;
+    visto.icona = finestra->icon();
+    QTest::mouseClick(finestra->button(QMessageBox::Ok), Qt::LeftButton);
+}
+
+// Without a seam of its own the window shows the real box.
+TEST(FinestraMessaggio, IsModalWithCaptionTextAndOnlyOk)
+{
+    Form1 form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    auto* rs = form.findChild<QLineEdit*>(QStringLiteral("Text1"));
+    rs->setText(QStringLiteral("abc"));
+
+    Visto visto;
+    QTimer::singleShot(0, [&visto] { LeggiEChiudi(visto); });
+    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
+
+    EXPECT_EQ(visto.titolo, "brelvano");
+    EXPECT_EQ(visto.testo.toStdString(), std::string(messaggi::Rs.Frase1));
+    EXPECT_EQ(visto.pulsanti, 1);
+    EXPECT_TRUE(visto.ok);
+    EXPECT_EQ(visto.icona, QMessageBox::NoIcon);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,214 @@
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "fieldtext/leggi_numero.h"
+#include "finestra.h"
+#include "messaggi.h"
+
+namespace {
+
+using Messaggi = std::vector<std::string>;
+
+std::string S(std::string_view testo) { return std::string(testo); }
+
+const char* const Risultati[] = {"Label31", "Label32", "Label33", "Label34"};
+
+struct Controllo {
+    const char* campo;
+    const char* testo;
+    std::string_view vuoto;
+};
+
+class Pulsanti : public Finestra {
+protected:
+    // Empties every field the button checks, then fills them one by one: each
+    // press must stop at the next field in order, with that field's message.
+    void ControllaOrdine(const char* pulsante, std::initializer_list<Controllo> ordine)
+    {
+        for (const Controllo& c : ordine) {
+            Scrivi(c.campo, "");
+        }
+        for (const Controllo& c : ordine) {
+            messaggi.mostrati.clear();
+            Clic(pulsante);
+            EXPECT_EQ(Mostrati(), Messaggi{S(c.vuoto)}) << pulsante << " at " << c.campo;
+            Scrivi(c.campo, QString::fromLatin1(c.testo));
+        }
+        messaggi.mostrati.clear();
+    }
+};
+
+TEST_F(Pulsanti, DefaultsShowTheMatchInResultForm)
+{
+    Clic("Command2");
+    EXPECT_EQ(Testo("Label31"), "39.59E-01");
+    EXPECT_EQ(Testo("Label32"), "80.35E-01");
+    EXPECT_EQ(Testo("Label33"), "50.00E+00");
+    // Xin is a rounding residue below 1E-12: negative here, so "-" and the separator at place 4.
+    const QString Xin = Testo("Label34");
+    EXPECT_EQ(Xin.left(4), "-24.");
+    EXPECT_TRUE(Xin.endsWith("E-15")) << Xin.toStdString();
+    EXPECT_TRUE(Mostrati().empty());
+    // The match never touches an entry field.
+    EXPECT_EQ(Testo("Text13"), "4.58");
+    EXPECT_EQ(Testo("Text3"), "0");
+}
+
+TEST_F(Pulsanti, SizingWritesL1AndCAndAdvisesTryingWithoutC)
+{
+    Clic("Command2");
+    const QString C1 = Testo("Label31");
+    Clic("Command1");
+    EXPECT_EQ(Testo("Text13"), "44.26E-01");
+    EXPECT_EQ(Testo("Text3"), "23.70E+00");
+    EXPECT_EQ(Mostrati(), Messaggi{S(messaggi::Avviso)});
+    // The results are the sizing's business neither way.
+    EXPECT_EQ(Testo("Label31"), C1);
+}
+
+TEST_F(Pulsanti, MatchWorksOnTheSizedTextsAsWritten)
+{
+    Clic("Command1");
+    Clic("Command2");
+    EXPECT_EQ(Mostrati(), Messaggi{S(messaggi::Avviso)});
+    EXPECT_EQ(Testo("Label33"), "50.00E+00");
+    const double Xin = fieldtext::LeggiNumero(Testo("Label34").toStdString());
+    EXPECT_LT(std::fabs(Xin), 1E-12);
+    for (const char* capacita : {"Label31", "Label32"}) {
+        EXPECT_GT(fieldtext::LeggiNumero(Testo(capacita).toStdString()), 0) << capacita;
+    }
+    // With C in place the trimmers differ from the defaults' match.
+    EXPECT_NE(Testo("Label31"), "39.59E-01");
+}
+
+TEST_F(Pulsanti, NegativeXiClampsCWithoutAdvice)
+{
+    Scrivi("Text5", "-5.9");
+    Clic("Command1");
+    EXPECT_EQ(Testo("Text3"), "10.00E-05");
+    EXPECT_TRUE(Mostrati().empty());
+}
+
+TEST_F(Pulsanti, NoMatchEmptiesTheResults)
+{
+    Clic("Command2");
+    ASSERT_FALSE(Testo("Label31").isEmpty());
+    Scrivi("Text1", "200");
+    Clic("Command2");
+    for (const char* risultato : Risultati) {
+        EXPECT_EQ(Testo(risultato), "") << risultato;
+    }
+    EXPECT_EQ(Mostrati(), Messaggi{S(messaggi::NessunAdattamento)});
+}
+
+TEST_F(Pulsanti, ZeroFrequencyIsOutOfRangeForBothButtons)
+{
+    Clic("Command2");
+    Scrivi("Text9", "0");
+
+    Clic("Command1");
+    EXPECT_EQ(Mostrati(), Messaggi{S(messaggi::FuoriScala)});
+    EXPECT_EQ(Testo("Text13"), "4.58");
+    EXPECT_EQ(Testo("Text3"), "0");
+
+    Clic("Command2");
+    EXPECT_EQ(Mostrati(), (Messaggi{S(messaggi::FuoriScala), S(messaggi::FuoriScala)}));
+    for (const char* risultato : Risultati) {
+        EXPECT_EQ(Testo(risultato), "") << risultato;
+    }
+}
+
+TEST_F(Pulsanti, ZeroRiIsOutOfRange)
+{
+    Scrivi("Text2", "0");
+    Clic("Command2");
+    EXPECT_EQ(Mostrati(), Messaggi{S(messaggi::FuoriScala)});
+}
+
+struct CasoCampo {
+    const char* nome;
+    const char* campo;
+    const char* testo;
+    std::string_view messaggio;
+};
+
+class CampoErrato : public Finestra, public testing::WithParamInterface<CasoCampo> {};
+
+TEST_P(CampoErrato, ShowsItsMessageAndChangesNothing)
+{
+    const CasoCampo& caso = GetParam();
+    Clic("Command2");
+    const QString C1 = Testo("Label31");
+    Scrivi(caso.campo, QString::fromUtf8(caso.testo));
+    // A later field at fault too must not be reported.
+    Scrivi("Text13", "x");
+    Clic("Command2");
+    EXPECT_EQ(Mostrati(), Messaggi{S(caso.messaggio)});
+    EXPECT_EQ(Testo(caso.campo), QString::fromUtf8(caso.testo));
+    EXPECT_EQ(Testo("Label31"), C1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, CampoErrato,
+                         testing::Values(CasoCampo{"RsLetters", "Text1", "abc", messaggi::Rs.Frase1},
+                                         CasoCampo{"RiDecimalComma", "Text2", "2,71", messaggi::Ri.Frase1},
+                                         CasoCampo{"XiBlank", "Text5", " 5.9", messaggi::Xi.Frase1},
+                                         CasoCampo{"CEmpty", "Text3", "", messaggi::C.Frase},
+                                         CasoCampo{"LparOhm", "Text6", "6\u03A9", messaggi::Lpar.Frase1},
+                                         CasoCampo{"FrequencyEmpty", "Text9", "", messaggi::F.Frase}),
+                         [](const testing::TestParamInfo<CasoCampo>& info) { return std::string(info.param.nome); });
+
+TEST_F(Pulsanti, MatchChecksTheSevenFieldsInOrder)
+{
+    ControllaOrdine("Command2",
+                    {{"Text1", "50", messaggi::Rs.Frase},
+                     {"Text2", "2.71", messaggi::Ri.Frase},
+                     {"Text5", "5.9", messaggi::Xi.Frase},
+                     {"Text3", "0", messaggi::C.Frase},
+                     {"Text6", "6", messaggi::Lpar.Frase},
+                     {"Text9", "470", messaggi::F.Frase},
+                     {"Text13", "4.58", messaggi::L1.Frase}});
+    Clic("Command2");
+    EXPECT_TRUE(Mostrati().empty());
+    EXPECT_EQ(Testo("Label33"), "50.00E+00");
+}
+
+TEST_F(Pulsanti, SizingChecksItsThreeFieldsInOrder)
+{
+    ControllaOrdine("Command1",
+                    {{"Text2", "2.71", messaggi::Ri.Frase},
+                     {"Text5", "5.9", messaggi::Xi.Frase},
+                     {"Text9", "470", messaggi::F.Frase}});
+    // Rs, Lpar, L1 and C are no business of the sizing.
+    Scrivi("Text1", "abc");
+    Scrivi("Text6", "");
+    Clic("Command1");
+    EXPECT_EQ(Mostrati(), Messaggi{S(messaggi::Avviso)});
+}
+
+TEST_F(Pulsanti, ClearEmptiesAllButRs)
+{
+    Clic("Command2");
+    Clic("Command3");
+    for (const char* nome : {"Label31", "Label32", "Label33", "Label34", "Text13", "Text3", "Text9", "Text6", "Text2",
+                             "Text5"}) {
+        EXPECT_EQ(Testo(nome), "") << nome;
+    }
+    EXPECT_EQ(Testo("Text1"), "50");
+    EXPECT_TRUE(Mostrati().empty());
+
+    // Both computing buttons now stop at Ri, the first cleared field they check.
+    Clic("Command2");
+    Clic("Command1");
+    EXPECT_EQ(Mostrati(), (Messaggi{S(messaggi::Ri.Frase), S(messaggi::Ri.Frase)}));
+    EXPECT_EQ(Mostrati().front(), "Hai dimenticato di scrivere la resistenza di ingresso Ri del transistor in ohm");
+}
+
+TEST_F(Pulsanti, ExitClosesTheWindow)
+{
+    Clic("Command4");
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(Mostrati().empty());
+}
+
+}  // namespace

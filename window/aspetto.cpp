@@ -1,0 +1,11 @@
+#include "aspetto.h"
+
+#include <QApplication>
+
+#include "caratteri.h"
+
+void PreparaAspetto()
+{
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    caratteri::RegistraSostituti();
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QWidget>
+
+#include "fieldtext/controllo_casella_testo.h"
+#include "messaggi.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The program's only window. It holds all the state there is: the texts of
+// the entry fields and of the result labels.
+class Form1 : public QWidget {
+    Q_OBJECT
+
+public:
+    // Every message goes through mostra; by default the real message box.
+    explicit Form1(fieldtext::MostraMessaggio mostra = {}, QWidget* genitore = nullptr);
+
+    void Command1_Click();  // "Dimensiona L e C"
+    void Command2_Click();  // "Calcola C1 e C2"
+    void Command3_Click();  // "Azzera"
+    void Command4_Click();  // "Esci"
+
+private:
+    void CreaControlli();
+    bool Controlla(const QLineEdit* campo, const messaggi::MessaggiCampo& frasi) const;
+    void SvuotaRisultati();
+
+    fieldtext::MostraMessaggio mostra_;
+
+    QLineEdit* Text1 = nullptr;   // Rs
+    QLineEdit* Text2 = nullptr;   // Ri
+    QLineEdit* Text3 = nullptr;   // C
+    QLineEdit* Text5 = nullptr;   // Xi
+    QLineEdit* Text6 = nullptr;   // Lpar
+    QLineEdit* Text9 = nullptr;   // f
+    QLineEdit* Text13 = nullptr;  // L1
+    QLabel* Label31 = nullptr;    // C1
+    QLabel* Label32 = nullptr;    // C2
+    QLabel* Label33 = nullptr;    // Rin
+    QLabel* Label34 = nullptr;    // Xin
+    QPushButton* Command1 = nullptr;
+    QPushButton* Command2 = nullptr;
+    QPushButton* Command3 = nullptr;
+    QPushButton* Command4 = nullptr;
+};

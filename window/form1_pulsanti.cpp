@@ -1,0 +1,93 @@
+// What the four buttons do. Every press reads the fields afresh; values pass
+// between presses only through the fields.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <cstdint>
+#include <string_view>
+
+#include "fieldtext/leggi_numero.h"
+#include "fieldtext/testo_risultato.h"
+#include "form1.h"
+#include "matching/calcola_c1c2.h"
+#include "matching/dimensiona_lc.h"
+
+namespace {
+
+double Leggi(const QLineEdit* campo)
+{
+    const QByteArray testo = campo->text().toUtf8();
+    return fieldtext::LeggiNumero(std::string_view(testo.constData(), static_cast<std::size_t>(testo.size())));
+}
+
+QString Testo(double x, int posizione)
+{
+    return QString::fromStdString(fieldtext::TestoRisultato(x, posizione));
+}
+
+}  // namespace
+
+bool Form1::Controlla(const QLineEdit* campo, const messaggi::MessaggiCampo& frasi) const
+{
+    const QByteArray testo = campo->text().toUtf8();
+    std::int16_t Bandierina = 0;
+    fieldtext::ControlloCasellaTesto(std::string_view(testo.constData(), static_cast<std::size_t>(testo.size())),
+                                     frasi.Frase, frasi.Frase1, Bandierina, mostra_);
+    return Bandierina == 0;
+}
+
+void Form1::SvuotaRisultati()
+{
+    for (QLabel* risultato : {Label31, Label32, Label33, Label34}) {
+        risultato->clear();
+    }
+}
+
+void Form1::Command1_Click()
+{
+    // The first field that fails shows its message; no later one is checked.
+    if (!Controlla(Text2, messaggi::Ri) || !Controlla(Text5, messaggi::Xi) || !Controlla(Text9, messaggi::F)) {
+        return;
+    }
+    const auto r = matching::DimensionaLC(Leggi(Text2), Leggi(Text5), Leggi(Text9));
+    if (r.FuoriScala) {
+        mostra_(messaggi::FuoriScala);
+        return;
+    }
+    Text13->setText(Testo(r.L1, 3));
+    Text3->setText(Testo(r.C, 3));
+    if (r.Avviso) {
+        mostra_(messaggi::Avviso);
+    }
+}
+
+void Form1::Command2_Click()
+{
+    if (!Controlla(Text1, messaggi::Rs) || !Controlla(Text2, messaggi::Ri) || !Controlla(Text5, messaggi::Xi) ||
+        !Controlla(Text3, messaggi::C) || !Controlla(Text6, messaggi::Lpar) || !Controlla(Text9, messaggi::F) ||
+        !Controlla(Text13, messaggi::L1)) {
+        return;
+    }
+    const auto e = matching::CalcolaC1C2(Leggi(Text1), Leggi(Text2), Leggi(Text5), Leggi(Text6), Leggi(Text9),
+                                         Leggi(Text13), Leggi(Text3));
+    if (!e.Riuscito) {
+        SvuotaRisultati();
+        mostra_(e.FuoriScala ? messaggi::FuoriScala : messaggi::NessunAdattamento);
+        return;
+    }
+    Label31->setText(Testo(e.C1, 3));
+    Label32->setText(Testo(e.C2, 3));
+    Label33->setText(Testo(e.Rin, 3));
+    Label34->setText(Testo(e.Xin, e.Xin < 0 ? 4 : 3));
+}
+
+void Form1::Command3_Click()
+{
+    SvuotaRisultati();
+    for (QLineEdit* campo : {Text13, Text3, Text9, Text6, Text2, Text5}) {
+        campo->clear();
+    }
+}
+
+void Form1::Command4_Click() { close(); }
