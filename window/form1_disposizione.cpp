@@ -36,19 +36,6 @@ const QColor Ciano(0, 255, 255);
 // The ohm sign in brackets: a Unicode Greek capital omega, which needs no symbol-encoded face.
 const char* const SegnoOhm = "[\u03A9]";
 
-enum class Carattere { Campi, Ohm, Finestra, Intestazione };
-
-QFont FontDi(Carattere c)
-{
-    switch (c) {
-    case Carattere::Campi: return caratteri::Campi();
-    case Carattere::Ohm: return caratteri::Ohm();
-    case Carattere::Intestazione: return caratteri::Intestazione();
-    case Carattere::Finestra: break;
-    }
-    return caratteri::Finestra();
-}
-
 template <typename Controllo>
 Controllo* Crea(QWidget* genitore, const char* nome, Twip posto)
 {
@@ -65,7 +52,8 @@ void Colora(QWidget* controllo, QPalette::ColorRole ruolo, const QColor& colore)
     controllo->setPalette(tavolozza);
 }
 
-// A static label with a white or cyan background and a single-line border.
+// A label with a background of its own and a single-line border, whose text
+// can be selected and copied.
 void Incornicia(QLabel* etichetta, const QColor& sfondo)
 {
     etichetta->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -177,12 +165,12 @@ void Form1::CreaControlli()
         const char* testo;
         Twip posto;
         Qt::Alignment allineamento;
-        Carattere carattere;
+        QFont (*carattere)();
     };
     constexpr Qt::Alignment Sinistra = Qt::AlignLeft | Qt::AlignVCenter;
     constexpr Qt::Alignment Centro = Qt::AlignHCenter | Qt::AlignVCenter;
     constexpr Qt::Alignment Destra = Qt::AlignRight | Qt::AlignVCenter;
-    using enum Carattere;
+    using caratteri::Campi, caratteri::Finestra, caratteri::Intestazione, caratteri::Ohm;
     for (const Nome& n : {Nome{"Label1", "Parametri d'ingresso del transistor Q1", {7200, 240, 2895, 255}, Sinistra, Finestra},
                           Nome{"Label3", "Ri", {7200, 600, 255, 255}, Centro, Campi},
                           Nome{"Label6", SegnoOhm, {8760, 600, 375, 255}, Sinistra, Ohm},
@@ -210,7 +198,7 @@ void Form1::CreaControlli()
         auto* etichetta = Crea<QLabel>(this, n.nome, n.posto);
         etichetta->setText(QString::fromUtf8(n.testo));
         etichetta->setAlignment(n.allineamento);
-        etichetta->setFont(FontDi(n.carattere));
+        etichetta->setFont(n.carattere());
         if (n.carattere == Ohm) {
             etichetta->setAccessibleName(QStringLiteral("ohm"));
         }

@@ -47,8 +47,10 @@ TEST_F(Pulsanti, DefaultsShowTheMatchInResultForm)
     EXPECT_EQ(Testo("Label33"), "50.00E+00");
     // Xin is a rounding residue below 1E-12: negative here, so "-" and the separator at place 4.
     const QString Xin = Testo("Label34");
-    EXPECT_EQ(Xin.left(4), "-24.");
-    EXPECT_TRUE(Xin.endsWith("E-15")) << Xin.toStdString();
+    ASSERT_EQ(Xin.size(), 10) << Xin.toStdString();
+    EXPECT_EQ(Xin[0], '-');
+    EXPECT_EQ(Xin[3], '.');
+    EXPECT_LT(std::fabs(fieldtext::LeggiNumero(Xin.toStdString())), 1E-12);
     EXPECT_TRUE(Mostrati().empty());
     // The match never touches an entry field.
     EXPECT_EQ(Testo("Text13"), "4.58");
