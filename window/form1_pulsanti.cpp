@@ -5,7 +5,6 @@
 #include <QPushButton>
 
 #include <cstdint>
-#include <string_view>
 
 #include "fieldtext/leggi_numero.h"
 #include "fieldtext/testo_risultato.h"
@@ -15,11 +14,7 @@
 
 namespace {
 
-double Leggi(const QLineEdit* campo)
-{
-    const QByteArray testo = campo->text().toUtf8();
-    return fieldtext::LeggiNumero(std::string_view(testo.constData(), static_cast<std::size_t>(testo.size())));
-}
+double Leggi(const QLineEdit* campo) { return fieldtext::LeggiNumero(campo->text().toStdString()); }
 
 QString Testo(double x, int posizione)
 {
@@ -30,10 +25,8 @@ QString Testo(double x, int posizione)
 
 bool Form1::Controlla(const QLineEdit* campo, const messaggi::MessaggiCampo& frasi) const
 {
-    const QByteArray testo = campo->text().toUtf8();
     std::int16_t Bandierina = 0;
-    fieldtext::ControlloCasellaTesto(std::string_view(testo.constData(), static_cast<std::size_t>(testo.size())),
-                                     frasi.Frase, frasi.Frase1, Bandierina, mostra_);
+    fieldtext::ControlloCasellaTesto(campo->text().toStdString(), frasi.Frase, frasi.Frase1, Bandierina, mostra_);
     return Bandierina == 0;
 }
 

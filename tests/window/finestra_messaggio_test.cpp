@@ -17,11 +17,12 @@ struct Visto {
 };
 
 // Waits for the modal box, notes what it shows, then presses its OK button.
-void LeggiEChiudi(Visto& visto)
+// The wait ends with the test, which owns visto and attesa.
+void LeggiEChiudi(Visto& visto, QObject& attesa)
 {
     auto* finestra = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (finestra == nullptr) {
-        QTimer::singleShot(10, [&visto] { LeggiEChiudi(visto); });
+        QTimer::singleShot(10, &attesa, [&visto, &attesa] { LeggiEChiudi(visto, attesa); });
         return;
     }
     visto.titolo = finestra->windowTitle();
@@ -42,7 +43,8 @@ TEST(FinestraMessaggio, IsModalWithCaptionTextAndOnlyOk)
     rs->setText(QStringLiteral("abc"));
 
     Visto visto;
-    QTimer::singleShot(0, [&visto] { LeggiEChiudi(visto); });
+    QObject attesa;
+    QTimer::singleShot(0, &attesa, [&visto, &attesa] { LeggiEChiudi(visto, attesa); });
     QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
 
     EXPECT_EQ(visto.titolo, "brelvano");
