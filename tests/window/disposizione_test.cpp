@@ -170,6 +170,28 @@ TEST_F(Disposizione, FieldsResultsAndButtonsAreBoldAtTheirSize)
     EXPECT_EQ(Trova<QLabel>("Label31")->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
 }
 
+// The faces asked for are the old desktop's; the free faces the scripts install
+// stand in for them, so that every machine lays the window out alike.
+TEST_F(Disposizione, FacesAskedForResolveToTheInstalledStandIns)
+{
+    struct Faccia {
+        const char* nome;
+        const char* chiesta;
+        const char* avuta;
+    };
+    for (const Faccia& f : {Faccia{"Text2", "MS Sans Serif", "Liberation Sans"},
+                            Faccia{"Command1", "MS Sans Serif", "Liberation Sans"},
+                            Faccia{"Label12", "MS Sans Serif", "Liberation Sans"},
+                            Faccia{"Label1", "MS Sans Serif", "Liberation Sans"},
+                            Faccia{"Label24", "MS Sans Serif", "Liberation Sans"},
+                            Faccia{"Label6", "Symbol", "Liberation Sans"},
+                            Faccia{"Label54", "Liberation Sans Narrow", "Liberation Sans Narrow"}}) {
+        const QFont carattere = Trova<QWidget>(f.nome)->font();
+        EXPECT_EQ(carattere.family(), f.chiesta) << f.nome;
+        EXPECT_EQ(QFontInfo(carattere).family(), f.avuta) << f.nome;
+    }
+}
+
 TEST_F(Disposizione, ResultsAreBorderedSelectableAndNotEditable)
 {
     for (const char* nome : {"Label31", "Label32", "Label33", "Label34"}) {
