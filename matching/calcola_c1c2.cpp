@@ -65,10 +65,9 @@ EsitoCalcolo CalcolaC1C2(double Rs, double Ri, double Xi, double Lpar, double f,
     if (!TuttiFiniti({Xs, Xp})) {
         return FuoriScala;
     }
-    if (Xp > 0) {
-        return NessunAdattamento;
-    }
 
+    // Xp is the whole shunt branch: with 0 < Xp < XLpar, C2 itself is still a
+    // positive capacitor, so only the signs of C1 and C2 decide.
     const double C1 = -1000000 / ((Xs - XLpar) * w);
     const double C2 = -1000000 / ((Xp - XLpar) * w);
     if (!TuttiFiniti({C1, C2})) {

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fieldtext/leggi_numero.h"
@@ -102,6 +103,21 @@ TEST_F(Pulsanti, NoMatchEmptiesTheResults)
         EXPECT_EQ(Testo(risultato), "") << risultato;
     }
     EXPECT_EQ(Mostrati(), Messaggi{S(messaggi::NessunAdattamento)});
+}
+
+// The shunt branch is inductive overall, yet C2 itself is a capacitor.
+TEST_F(Pulsanti, MatchWithAnInductiveShuntBranchIsShown)
+{
+    for (const auto& [campo, testo] : {std::pair{"Text2", "5.8"}, std::pair{"Text5", "-103"}, std::pair{"Text6", "47"},
+                                       std::pair{"Text9", "546"}, std::pair{"Text13", "2.9"}}) {
+        Scrivi(campo, QString::fromLatin1(testo));
+    }
+    Clic("Command2");
+    EXPECT_TRUE(Mostrati().empty());
+    EXPECT_EQ(Testo("Label31"), "67.73E-02");
+    EXPECT_EQ(Testo("Label32"), "31.93E-01");
+    EXPECT_EQ(Testo("Label33"), "50.00E+00");
+    EXPECT_LT(std::fabs(fieldtext::LeggiNumero(Testo("Label34").toStdString())), 1E-9);
 }
 
 TEST_F(Pulsanti, ZeroFrequencyIsOutOfRangeForBothButtons)
