@@ -1,0 +1,25 @@
+#pragma once
+
+#include <array>
+#include <complex>
+
+// The solved network across frequency. Units as everywhere: ohm, MHz, nH, pF.
+namespace analisi {
+
+using Impedenza = std::complex<double>;  // ohm
+
+// A solved match: the seven fields and the C1, C2 found for them.
+struct Rete {
+    double Rs, Ri, Xi, Lpar, f, L1, C, C1, C2;  // ohm, ohm, ohm, nH, MHz, nH, pF, pF, pF
+};
+
+// The maker gives Xi at f only: taken as a fixed inductance (Xi > 0) or
+// capacitance (Xi < 0) found there, its reactance at fx.
+double ReattanzaTransistor(double Xi, double f, double fx);
+
+// The impedance at each stage at fx, from the transistor toward the generator:
+// the transistor, with C across it, plus L1, with the C2 branch across, plus
+// the C1 branch (Zin).
+std::array<Impedenza, 5> PuntiRete(const Rete& rete, double fx);
+
+}  // namespace analisi
