@@ -1,0 +1,40 @@
+#include "analysis/rete.h"
+
+#include "matching/parallelo_impedenze.h"
+#include "matching/reattanze.h"
+
+namespace analisi {
+
+using matching::ReattanzaCapacita;
+using matching::ReattanzaInduttanza;
+
+double ReattanzaTransistor(double Xi, double f, double fx)
+{
+    if (Xi > 0) {
+        return Xi * (fx / f);
+    }
+    if (Xi < 0) {
+        return Xi * (f / fx);
+    }
+    return 0;
+}
+
+std::array<Impedenza, 5> PuntiRete(const Rete& rete, double fx)
+{
+    const double C = rete.C == 0 ? 0.00001 : rete.C;  // no capacitor: a tiny one, as in the match
+    const double XLpar = ReattanzaInduttanza(rete.Lpar, fx);
+
+    // The same steps, in the same order, as the match's own check of Zi, so
+    // that at fx = f both give the same figures.
+    const Impedenza transistore(rete.Ri, ReattanzaTransistor(rete.Xi, rete.f, fx));
+    double R, X;
+    matching::ParalleloImpedenze(transistore.real(), 0, transistore.imag(), ReattanzaCapacita(C, fx), R, X);
+    const Impedenza conC(R, X);
+    const Impedenza conL1(R, X + ReattanzaInduttanza(rete.L1, fx));
+    matching::ParalleloImpedenze(conL1.real(), 0, conL1.imag(), ReattanzaCapacita(rete.C2, fx) + XLpar, R, X);
+    const Impedenza conC2(R, X);
+    const Impedenza ingresso(R, X + ReattanzaCapacita(rete.C1, fx) + XLpar);
+    return {transistore, conC, conL1, conC2, ingresso};
+}
+
+}  // namespace analisi
