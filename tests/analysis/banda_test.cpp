@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "analysis/banda.h"
+#include "analysis/riflessione.h"
 #include "oracolo.h"
 #include "progetto.h"
 
@@ -93,27 +94,34 @@ Rete Stonata()
     return rete;
 }
 
+void EntrambiInF(const Rete& rete, double limite)
+{
+    const Banda banda = BandaEntro(rete, limite);
+    ASSERT_TRUE(banda.Inferiore && banda.Superiore);
+    EXPECT_EQ(*banda.Inferiore, rete.f);
+    EXPECT_EQ(*banda.Superiore, rete.f);
+}
+
 class AlLimiteGiaInF : public testing::TestWithParam<double> {};
 
 TEST_P(AlLimiteGiaInF, BothEdgesAreF)
 {
     const Rete rete = Stonata();
     ASSERT_GE(VswrOracolo(rete, rete.f), GetParam());
-    const Banda banda = BandaEntro(rete, GetParam());
-    ASSERT_TRUE(banda.Inferiore && banda.Superiore);
-    EXPECT_EQ(*banda.Inferiore, rete.f);
-    EXPECT_EQ(*banda.Superiore, rete.f);
+    EntrambiInF(rete, GetParam());
 }
 
 // 1 and below: every VSWR reaches it, the perfect match at f included.
 INSTANTIATE_TEST_SUITE_P(Limiti, AlLimiteGiaInF, testing::Values(0.5, 1.0, 1.5, 2.0));
 
-TEST(BandaEntro, LimitOfOneIsReachedAtFEvenByAPerfectMatch)
+TEST(BandaEntro, LimitOfOneIsReachedAtFEvenByAPerfectMatch) { EntrambiInF(progetto::Predefinita(), 1); }
+
+// Reaching the limit includes meeting it exactly.
+TEST(BandaEntro, LimitEqualToTheVswrAtFGivesBothEdgesAtF)
 {
-    const Banda banda = BandaEntro(progetto::Predefinita(), 1);
-    ASSERT_TRUE(banda.Inferiore && banda.Superiore);
-    EXPECT_EQ(*banda.Inferiore, 470);
-    EXPECT_EQ(*banda.Superiore, 470);
+    const Rete rete = Stonata();
+    EntrambiInF(rete, analisi::RapportoOndeStazionarie(
+                         analisi::ModuloRiflessione(analisi::PuntiRete(rete, rete.f)[4], rete.Rs)));
 }
 
 TEST(BandaEntro, DetunedBandIsNotAtF)

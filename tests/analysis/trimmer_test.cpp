@@ -61,6 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(CasoTrimmer{"DefaultsC1", 3.959487, 6, 470, true, true},
                     CasoTrimmer{"WellBelowResonance", 10, 6, 100, true, true},
                     CasoTrimmer{"JustBelowResonance", 10, 6, 649, true, true},
+                    CasoTrimmer{"JustAboveResonance", 10, 6, 650, true, false},
                     CasoTrimmer{"AboveResonance", 10, 6, 1000, true, false},
                     CasoTrimmer{"NoLpar", 10, 0, 470, false, true},          // the capacitor itself
                     CasoTrimmer{"NegativeLpar", 10, -6, 470, false, true},   // smaller than Cx
