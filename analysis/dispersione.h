@@ -16,9 +16,10 @@ struct Dispersione {
 };
 // PerditaRitornoPeggiore is the lowest over the cases whose Zin at f can be
 // worked out, so one perfect match among them (+infinity) does not hide the
-// others; it is +infinity only if every case is matched to the last bit. When
-// no case can be worked out (a field or a tolerance not finite, f = 0) it is
-// 0 dB, a total reflection, with every case counted as without a match.
+// others; it is +infinity only if every case is matched to the last bit.
+// When no case's Zin can be worked out (f = 0, a trimmer of 0 pF) it is 0 dB,
+// a total reflection. A field or a tolerance that is not finite gives that,
+// no ranges, and all 6561 cases without a match.
 
 // Tolerances as fractions, taken as given: 20 % is 0.20.
 Dispersione DispersioneComponenti(const Rete& rete, double tolleranzaTransistor, double tolleranzaLC);
