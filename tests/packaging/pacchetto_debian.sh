@@ -35,6 +35,10 @@ for file in usr/bin/brelvano \
 done
 [ "$mancanti" -eq 0 ]
 
+# Installed, the metadata must find the desktop entry it launches.
+dpkg-deb --extract "$pacchetto" "$prova/albero"
+appstreamcli validate-tree --no-net "$prova/albero"
+
 # The computed dependencies must name Qt's libraries, not be empty.
 dipendenze=$(dpkg-deb --field "$pacchetto" Depends)
 echo "Depends: $dipendenze"
