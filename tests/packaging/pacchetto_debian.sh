@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Makes the .deb from this build tree in a scratch folder, checks that it holds
 # what a desktop needs, and has lintian find no error and no warning in it.
-# Usage: pacchetto_debian.sh CPACK BUILD-FOLDER SCRATCH-FOLDER
+# Usage: pacchetto_debian.sh CPACK LINTIAN APPSTREAMCLI BUILD-FOLDER SCRATCH-FOLDER
 set -euo pipefail
-cpack=$1 compilazione=$2 prova=$3
+cpack=$1 lintian=$2 appstreamcli=$3 compilazione=$4 prova=$5
 
 rm -rf "$prova"
 mkdir -p "$prova"
@@ -33,15 +33,17 @@ for file in usr/bin/brelvano \
         mancanti=1
     fi
 done
-[ "$mancanti" -eq 0 ]
+if [ "$mancanti" -ne 0 ]; then
+    exit 1
+fi
 
 # Installed, the metadata must find the desktop entry it launches.
 dpkg-deb --extract "$pacchetto" "$prova/albero"
-appstreamcli validate-tree --no-net "$prova/albero"
+"$appstreamcli" validate-tree --no-net "$prova/albero"
 
 # The computed dependencies must name Qt's libraries, not be empty.
 dipendenze=$(dpkg-deb --field "$pacchetto" Depends)
 echo "Depends: $dipendenze"
 grep -q 'libqt6widgets6' <<<"$dipendenze"
 
-lintian --fail-on error,warning --display-info "$pacchetto"
+"$lintian" --fail-on error,warning --display-info "$pacchetto"
