@@ -4,6 +4,7 @@
 
 #include "fieldtext/controllo_casella_testo.h"
 #include "../messaggi_registrati.h"
+#include "../stampa.h"
 
 namespace {
 
@@ -15,6 +16,11 @@ struct CasoControllo {
     const char* testo;
     const char* messaggio;  // nullptr: accepted, nothing shown
 };
+
+void PrintTo(const CasoControllo& caso, std::ostream* os)
+{
+    *os << caso.nome << ": " << Citato(caso.testo) << " -> " << Citato(caso.messaggio);
+}
 
 class Controllo : public testing::TestWithParam<CasoControllo> {};
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "fieldtext/leggi_numero.h"
+#include "../stampa.h"
 
 namespace {
 
@@ -15,6 +16,11 @@ struct CasoLettura {
     std::string testo;
     double numero;
 };
+
+void PrintTo(const CasoLettura& caso, std::ostream* os)
+{
+    *os << caso.nome << ": " << testing::PrintToString(caso.testo) << " -> " << Numero(caso.numero);
+}
 
 class Lettura : public testing::TestWithParam<CasoLettura> {};
 

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "fieldtext/testo_risultato.h"
+#include "../stampa.h"
 
 namespace {
 
@@ -13,6 +14,11 @@ struct CasoTesto {
     double x;
     const char* testo;
 };
+
+void PrintTo(const CasoTesto& caso, std::ostream* os)
+{
+    *os << caso.nome << ": " << Numero(caso.x) << " -> " << Citato(caso.testo);
+}
 
 class Testo : public testing::TestWithParam<CasoTesto> {};
 

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "matching/calcola_c1c2.h"
+#include "../stampa.h"
 
 namespace {
 
@@ -75,6 +76,14 @@ struct CasoFallito {
     Ingressi ingressi;
     bool FuoriScala;
 };
+
+void PrintTo(const CasoFallito& caso, std::ostream* os)
+{
+    const Ingressi& i = caso.ingressi;
+    *os << caso.nome << ": Rs " << Numero(i.Rs) << ", Ri " << Numero(i.Ri) << ", Xi " << Numero(i.Xi) << ", Lpar "
+        << Numero(i.Lpar) << ", f " << Numero(i.f) << ", L1 " << Numero(i.L1) << ", C " << Numero(i.C)
+        << (caso.FuoriScala ? ", expects out of range" : ", expects no match");
+}
 
 class Fallimento : public testing::TestWithParam<CasoFallito> {};
 

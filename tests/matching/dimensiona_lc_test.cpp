@@ -5,6 +5,7 @@
 
 #include "matching/dimensiona_lc.h"
 #include "matching/reattanze.h"
+#include "../stampa.h"
 
 namespace {
 
@@ -16,6 +17,12 @@ struct CasoDimensionamento {
     double L1, C;
     bool Avviso;
 };
+
+void PrintTo(const CasoDimensionamento& caso, std::ostream* os)
+{
+    *os << caso.nome << ": Ri " << Numero(caso.Ri) << ", Xi " << Numero(caso.Xi) << ", f " << Numero(caso.f)
+        << " -> L1 " << Numero(caso.L1) << ", C " << Numero(caso.C) << (caso.Avviso ? ", advice" : ", no advice");
+}
 
 class Dimensionamento : public testing::TestWithParam<CasoDimensionamento> {};
 
@@ -56,6 +63,11 @@ struct CasoFuoriScala {
     const char* nome;
     double Ri, Xi, f;
 };
+
+void PrintTo(const CasoFuoriScala& caso, std::ostream* os)
+{
+    *os << caso.nome << ": Ri " << Numero(caso.Ri) << ", Xi " << Numero(caso.Xi) << ", f " << Numero(caso.f);
+}
 
 class DimensionamentoFuoriScala : public testing::TestWithParam<CasoFuoriScala> {};
 

@@ -2,6 +2,7 @@
 
 #include "matching/parallelo_impedenze.h"
 #include "matching/reattanze.h"
+#include "../stampa.h"
 
 namespace {
 
@@ -27,6 +28,13 @@ struct CasoParallelo {
     double R1, R2, X1, X2;
     double Req, Xeq, tolleranza;
 };
+
+void PrintTo(const CasoParallelo& caso, std::ostream* os)
+{
+    *os << caso.nome << ": R1 " << Numero(caso.R1) << ", R2 " << Numero(caso.R2) << ", X1 " << Numero(caso.X1)
+        << ", X2 " << Numero(caso.X2) << " -> Req " << Numero(caso.Req) << ", Xeq " << Numero(caso.Xeq) << " within "
+        << Numero(caso.tolleranza);
+}
 
 class Parallelo : public testing::TestWithParam<CasoParallelo> {};
 

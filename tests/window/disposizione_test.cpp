@@ -8,6 +8,7 @@
 #include <string>
 
 #include "finestra.h"
+#include "../stampa.h"
 
 namespace {
 
@@ -18,6 +19,12 @@ struct Posto {
     int sinistra, alto, larghezza, altezza;  // twips
 };
 
+void PrintTo(const Posto& p, std::ostream* os)
+{
+    *os << p.nome << " at " << Numero(p.sinistra) << ", " << Numero(p.alto) << ", size " << Numero(p.larghezza)
+        << " x " << Numero(p.altezza) << " twips";
+}
+
 class Geometria : public Finestra, public testing::WithParamInterface<Posto> {};
 
 // 15 twips to the pixel.
@@ -25,7 +32,6 @@ TEST_P(Geometria, ControlStandsAtItsPlace)
 {
     const Posto& p = GetParam();
     const auto* controllo = Trova<QWidget>(p.nome);
-    ASSERT_NE(controllo, nullptr);
     EXPECT_EQ(controllo->geometry(), QRect(p.sinistra / 15, p.alto / 15, p.larghezza / 15, p.altezza / 15));
 }
 
@@ -64,6 +70,8 @@ struct Didascalia {
     const char* nome;
     const char* testo;
 };
+
+void PrintTo(const Didascalia& d, std::ostream* os) { *os << d.nome << " reading " << Citato(d.testo); }
 
 class Testi : public Finestra, public testing::WithParamInterface<Didascalia> {};
 

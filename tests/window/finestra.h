@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -25,11 +26,16 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     }
 
+    // A missing control fails this test and ends it: the exception leaves the
+    // test body, which GoogleTest reports, and the next test still runs.
     template <typename Controllo>
     Controllo* Trova(const char* nome)
     {
         auto* controllo = form.findChild<Controllo*>(QString::fromLatin1(nome));
-        EXPECT_NE(controllo, nullptr) << nome;
+        if (controllo == nullptr) {
+            ADD_FAILURE() << "Form1 has no " << Controllo::staticMetaObject.className() << " named " << nome;
+            throw std::runtime_error(std::string("no control ") + nome);
+        }
         return controllo;
     }
 

@@ -6,6 +6,7 @@
 #include "fieldtext/leggi_numero.h"
 #include "finestra.h"
 #include "messaggi.h"
+#include "../stampa.h"
 
 namespace {
 
@@ -150,6 +151,12 @@ struct CasoCampo {
     const char* testo;
     std::string_view messaggio;
 };
+
+void PrintTo(const CasoCampo& caso, std::ostream* os)
+{
+    *os << caso.nome << ": " << caso.campo << " holding " << Citato(caso.testo) << " -> "
+        << testing::PrintToString(caso.messaggio);
+}
 
 class CampoErrato : public Finestra, public testing::WithParamInterface<CasoCampo> {};
 
