@@ -1,7 +1,8 @@
 #include "finestra_messaggio.h"
 
+#include <QAbstractButton>
+#include <QIcon>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QString>
 
 #include "caratteri.h"
@@ -17,6 +18,8 @@ void MostraFinestraMessaggio(QWidget* genitore, std::string_view messaggio)
         finestra.setFont(genitore->window()->font());
         finestra.setPalette(genitore->window()->palette());
     }
-    finestra.button(QMessageBox::Ok)->setFont(caratteri::Campi());
+    QAbstractButton* ok = finestra.button(QMessageBox::Ok);
+    ok->setFont(caratteri::Campi());
+    ok->setIcon(QIcon());  // the window's buttons have none
     finestra.exec();
 }
