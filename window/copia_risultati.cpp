@@ -25,7 +25,11 @@ public:
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override
     {
-        auto* etichetta = static_cast<QLabel*>(oggetto);
+        // Not a label any more while it is being destroyed.
+        auto* etichetta = qobject_cast<QLabel*>(oggetto);
+        if (etichetta == nullptr) {
+            return QObject::eventFilter(oggetto, evento);
+        }
         if (evento->type() == QEvent::ContextMenu) {
             MostraMenu(etichetta, static_cast<QContextMenuEvent*>(evento)->globalPos());
             return true;
