@@ -1,5 +1,6 @@
 #pragma once
 
-// Fusion and the stand-in faces: the same look on every desktop. Call once,
-// after the application object exists and before any window is made.
+// Fusion, the stand-in faces and Qt's own texts in Italian: the same look on
+// every desktop. Call once, after the application object exists and before
+// any window is made.
 void PreparaAspetto();

@@ -7,10 +7,14 @@
 
 #include "caratteri.h"
 #include "contorno.h"
+#include "copia_risultati.h"
 #include "finestra_messaggio.h"
 #include "form1.h"
 #include "icona.h"
+#include "posto_finestra.h"
 #include "schema.h"
+#include "tasto_invio.h"
+#include "testo_centrato.h"
 
 namespace {
 
@@ -81,8 +85,8 @@ void Form1::CreaControlli()
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     const QRect area = InPixel(AreaFinestra);
-    move(area.topLeft());
     setFixedSize(area.size());
+    ApriSulloSchermo(this, area.topLeft());
     setFont(caratteri::Finestra());
     setAutoFillBackground(true);
     Colora(this, QPalette::Window, Grigio);
@@ -116,6 +120,7 @@ void Form1::CreaControlli()
         auto* campo = Crea<QLineEdit>(this, c.nome, c.posto);
         campo->setFont(caratteri::Campi());
         campo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        CentraTesto(campo);
         Colora(campo, QPalette::Base, Bianco);
         campo->setText(QString::fromLatin1(c.testo));
         campo->setAccessibleName(QString::fromLatin1(c.nomeAccessibile));
@@ -141,6 +146,7 @@ void Form1::CreaControlli()
         connect(pulsante, &QPushButton::clicked, this, p.clic);
         this->*p.membro = pulsante;
     }
+    PremiConInvio(this, Command2);
 
     struct Risultato {
         const char* nome;
@@ -159,6 +165,11 @@ void Form1::CreaControlli()
         risultato->setAccessibleDescription(QString::fromLatin1(r.descrizione));
         this->*r.membro = risultato;
     }
+    RendiCopiabili({{QStringLiteral("C1"), QStringLiteral("pF"), Label31},
+                    {QStringLiteral("C2"), QStringLiteral("pF"), Label32},
+                    {QStringLiteral("Rin"), QStringLiteral("ohm"), Label33},
+                    {QStringLiteral("Xin"), QStringLiteral("ohm"), Label34}},
+                   this);
 
     struct Nome {
         const char* nome;

@@ -5,6 +5,8 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "finestra.h"
@@ -282,6 +284,37 @@ TEST_F(Disposizione, ScreenReadersTellTheFieldsAndResultsApart)
         ASSERT_NE(interfaccia, nullptr);
         EXPECT_EQ(interfaccia->text(QAccessible::Name), risultato->text()) << a.nome;
         EXPECT_FALSE(risultato->text().isEmpty()) << a.nome;
+    }
+}
+
+// The digits' ink has as many device pixels above it as below, between the
+// field's outer edges. Text moves by whole layout pixels, so at a ratio r it
+// may stand up to r / 2 device pixels off the middle (half a pixel at 1).
+// Also run at scale factors of 1.25, 2 and 3.
+TEST_F(Disposizione, FieldDigitsSitInTheMiddle)
+{
+    for (QLineEdit* campo : form.findChildren<QLineEdit*>()) {
+        SCOPED_TRACE(campo->objectName().toStdString());
+        const QImage immagine = campo->grab().toImage();
+        const int margine = static_cast<int>(3 * immagine.devicePixelRatio());
+        int primaRiga = -1;
+        int ultimaRiga = -1;
+        for (int y = 0; y < immagine.height(); ++y) {
+            // The frame runs the whole width alike; the text, right-aligned, leaves the left blank.
+            const int sfondo = QColor(immagine.pixel(margine, y)).lightness();
+            for (int x = margine; x < immagine.width() - margine; ++x) {
+                if (QColor(immagine.pixel(x, y)).lightness() < sfondo - 60) {
+                    primaRiga = primaRiga < 0 ? y : primaRiga;
+                    ultimaRiga = y;
+                    break;
+                }
+            }
+        }
+        ASSERT_GE(primaRiga, 0);
+        const int sopra = primaRiga;
+        const int sotto = immagine.height() - 1 - ultimaRiga;
+        EXPECT_LE(std::abs(sopra - sotto), std::max(1.0, immagine.devicePixelRatio()))
+            << sopra << " above, " << sotto << " below";
     }
 }
 

@@ -14,6 +14,9 @@ struct Visto {
     int pulsanti = -1;
     bool ok = false;
     QMessageBox::Icon icona = QMessageBox::Warning;
+    QFont carattere, caratterePulsante;
+    QColor sfondo, sfondoPulsante;
+    QString testoOk;
 };
 
 // Waits for the modal box, notes what it shows, then presses its OK button.
@@ -30,6 +33,14 @@ void LeggiEChiudi(Visto& visto, QObject& attesa)
     visto.pulsanti = static_cast<int>(finestra->buttons().size());
     visto.ok = finestra->button(QMessageBox::Ok) != nullptr;
     visto.icona = finestra->icon();
+    const QAbstractButton* ok = finestra->button(QMessageBox::Ok);
+    visto.carattere = finestra->font();
+    visto.sfondo = finestra->palette().color(QPalette::Window);
+    if (ok != nullptr) {
+        visto.testoOk = ok->text();
+        visto.caratterePulsante = ok->font();
+        visto.sfondoPulsante = ok->palette().color(QPalette::Button);
+    }
     QTest::mouseClick(finestra->button(QMessageBox::Ok), Qt::LeftButton);
 }
 
@@ -53,6 +64,12 @@ TEST(FinestraMessaggio, IsModalWithCaptionTextAndOnlyOk)
     EXPECT_TRUE(visto.ok);
     EXPECT_EQ(visto.icona, QMessageBox::NoIcon);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    // In the window's own face and grey, its button like the window's buttons.
+    EXPECT_EQ(visto.carattere, form.font());
+    EXPECT_EQ(visto.sfondo, QColor(192, 192, 192));
+    EXPECT_EQ(visto.testoOk, "OK");
+    EXPECT_EQ(visto.caratterePulsante, form.findChild<QPushButton*>(QStringLiteral("Command2"))->font());
+    EXPECT_EQ(visto.sfondoPulsante, QColor(192, 192, 192));
 }
 
 }  // namespace

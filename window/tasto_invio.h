@@ -1,0 +1,8 @@
+#pragma once
+
+class QPushButton;
+class QWidget;
+
+// Return and keypad Enter, as on every desktop: on a focused button of
+// finestra they press it; in any of its entry fields they press principale.
+void PremiConInvio(QWidget* finestra, QPushButton* principale);
