@@ -45,6 +45,7 @@ GraficoPerdita::GraficoPerdita(QWidget* genitore) : QChartView(genitore)
     setRenderHint(QPainter::Antialiasing);
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
+    viewport()->setMouseTracking(true);
     setMinimumSize(320, 240);
 
     auto* grafico = new QChart;
