@@ -1,5 +1,8 @@
 #include "analysis/rete.h"
 
+#include <limits>
+
+#include "matching/finiti.h"
 #include "matching/parallelo_impedenze.h"
 #include "matching/reattanze.h"
 
@@ -16,11 +19,17 @@ double ReattanzaTransistor(double Xi, double f, double fx)
     if (Xi < 0) {
         return Xi * (f / fx);
     }
-    return 0;
+    return Xi;  // 0, or a NaN that must not pass for a zero reactance
 }
 
 std::array<Impedenza, 5> PuntiRete(const Rete& rete, double fx)
 {
+    // An infinite C would read as a plain short, and a network that is not
+    // all there must not look like a real one.
+    if (!matching::TuttiFiniti({rete.Ri, rete.Xi, rete.Lpar, rete.f, rete.L1, rete.C, rete.C1, rete.C2, fx})) {
+        const double nessuno = std::numeric_limits<double>::quiet_NaN();
+        return {{{nessuno, nessuno}, {nessuno, nessuno}, {nessuno, nessuno}, {nessuno, nessuno}, {nessuno, nessuno}}};
+    }
     const double C = rete.C == 0 ? 0.00001 : rete.C;  // no capacitor: a tiny one, as in the match
     const double XLpar = ReattanzaInduttanza(rete.Lpar, fx);
 

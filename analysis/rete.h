@@ -14,12 +14,15 @@ struct Rete {
 };
 
 // The maker gives Xi at f only: taken as a fixed inductance (Xi > 0) or
-// capacitance (Xi < 0) found there, its reactance at fx.
+// capacitance (Xi < 0) found there, its reactance at fx. A NaN Xi stays NaN.
 double ReattanzaTransistor(double Xi, double f, double fx);
 
 // The impedance at each stage at fx, from the transistor toward the generator:
 // the transistor, with C across it, plus L1, with the C2 branch across, plus
-// the C1 branch (Zin).
+// the C1 branch (Zin). C = 0 counts as 0.00001 pF, as in the match; Rs plays
+// no part. With any other field or fx not finite every stage is NaN, and at a
+// pole of the network the later stages are not finite either: callers test
+// with std::isfinite before they use a value.
 std::array<Impedenza, 5> PuntiRete(const Rete& rete, double fx);
 
 }  // namespace analisi

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <complex>
+#include <limits>
+#include <ostream>
+#include <string>
+
+#include "analysis/rete.h"
+#include "matching/calcola_c1c2.h"
+#include "oracolo.h"
+#include "progetto.h"
+
+namespace {
+
+using analisi::Impedenza;
+using analisi::PuntiRete;
+using analisi::ReattanzaTransistor;
+using analisi::Rete;
+
+struct CasoTransistor {
+    double Xi, f, fx, atteso;
+};
+
+void PrintTo(const CasoTransistor& c, std::ostream* os)
+{
+    *os << "Xi " << c.Xi << " f " << c.f << " fx " << c.fx << " -> " << c.atteso;
+}
+
+class Transistor : public testing::TestWithParam<CasoTransistor> {};
+
+TEST_P(Transistor, KeepsTheSeriesPartFoundAtF)
+{
+    const auto& c = GetParam();
+    EXPECT_DOUBLE_EQ(ReattanzaTransistor(c.Xi, c.f, c.fx), c.atteso);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, Transistor,
+                         testing::Values(CasoTransistor{5.9, 470, 470, 5.9},      // at f, as given
+                                         CasoTransistor{5.9, 470, 940, 11.8},     // an inductance doubles
+                                         CasoTransistor{5.9, 470, 235, 2.95},
+                                         CasoTransistor{-10, 470, 940, -5},       // a capacitance halves
+                                         CasoTransistor{-10, 470, 235, -20},
+                                         CasoTransistor{0, 470, 1000, 0}));       // a pure resistance
+
+TEST(ReattanzaTransistor, NaNIsNotTakenForZero)
+{
+    EXPECT_TRUE(std::isnan(ReattanzaTransistor(std::numeric_limits<double>::quiet_NaN(), 470, 450)));
+}
+
+bool Vicine(Impedenza a, Impedenza b, double relativo) { return std::abs(a - b) <= relativo * std::abs(b); }
+
+// Every stage against the admittance evaluation, at and well away from f.
+TEST(PuntiRete, EveryStageAgreesWithAnIndependentEvaluation)
+{
+    const auto progetti = progetto::Progetti();
+    ASSERT_GT(progetti.size(), 100u);
+    for (const Rete& rete : progetti) {
+        for (double fattore : {1 / 3.0, 0.8, 1.0, 1.3, 4.0}) {
+            const double fx = rete.f * fattore;
+            const auto punti = PuntiRete(rete, fx);
+            const auto attesi = oracolo::Stadi(rete, fx);
+            for (std::size_t i = 0; i < punti.size(); ++i) {
+                EXPECT_TRUE(Vicine(punti[i], attesi[i], 1E-9))
+                    << testing::PrintToString(rete) << " fx " << fx << " stage " << i << ": " << punti[i]
+                    << " against " << attesi[i];
+            }
+        }
+    }
+}
+
+// At f the last stage is the match's own check of Zi.
+TEST(PuntiRete, AtFIsTheMatchsCheck)
+{
+    const auto progetti = progetto::Progetti();
+    ASSERT_GT(progetti.size(), 100u);
+    for (const Rete& r : progetti) {
+        const auto esito = matching::CalcolaC1C2(r.Rs, r.Ri, r.Xi, r.Lpar, r.f, r.L1, r.C);
+        ASSERT_TRUE(esito.Riuscito);
+        const Impedenza verifica(esito.Rin, esito.Xin);
+        EXPECT_TRUE(Vicine(PuntiRete(r, r.f)[4], verifica, 1E-9))
+            << testing::PrintToString(r) << ": " << PuntiRete(r, r.f)[4] << " against " << verifica;
+    }
+}
+
+TEST(PuntiRete, ZeroCIsTheTinyOneOfTheMatch)
+{
+    Rete zero = progetto::Predefinita();
+    Rete minuscola = zero;
+    minuscola.C = 0.00001;
+    for (double fx : {300.0, 470.0, 700.0}) {
+        EXPECT_EQ(PuntiRete(zero, fx), PuntiRete(minuscola, fx)) << "fx " << fx;
+    }
+}
+
+struct CasoNonFinito {
+    const char* nome;
+    double Rete::*campo;
+    double valore;
+};
+
+void PrintTo(const CasoNonFinito& c, std::ostream* os) { *os << c.nome << " = " << c.valore; }
+
+class NonFinito : public testing::TestWithParam<CasoNonFinito> {};
+
+// An infinite C would otherwise read as a short and give a finite Zin.
+TEST_P(NonFinito, LeavesNoStageThatLooksReal)
+{
+    Rete rete = progetto::Predefinita();
+    rete.*GetParam().campo = GetParam().valore;
+    for (const Impedenza& z : PuntiRete(rete, 450)) {
+        EXPECT_TRUE(std::isnan(z.real()) && std::isnan(z.imag())) << z;
+    }
+}
+
+constexpr double Inf = std::numeric_limits<double>::infinity();
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+
+INSTANTIATE_TEST_SUITE_P(Campi, NonFinito,
+                         testing::Values(CasoNonFinito{"Ri", &Rete::Ri, NaN}, CasoNonFinito{"Xi", &Rete::Xi, NaN},
+                                         CasoNonFinito{"Lpar", &Rete::Lpar, Inf},
+                                         CasoNonFinito{"f", &Rete::f, -Inf}, CasoNonFinito{"L1", &Rete::L1, NaN},
+                                         CasoNonFinito{"C", &Rete::C, Inf}, CasoNonFinito{"C1", &Rete::C1, NaN},
+                                         CasoNonFinito{"C2", &Rete::C2, Inf}),
+                         [](const testing::TestParamInfo<CasoNonFinito>& info) { return std::string(info.param.nome); });
+
+TEST(PuntiRete, NonFiniteFrequencyLeavesNoStage)
+{
+    const auto punti = PuntiRete(progetto::Predefinita(), NaN);
+    EXPECT_TRUE(std::isnan(punti[4].real()));
+}
+
+}  // namespace
