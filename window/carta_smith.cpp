@@ -2,9 +2,11 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <tuple>
 #include <vector>
 
@@ -51,14 +53,29 @@ private:
     double raggio_;
 };
 
+// The arc of constant reactance x inside the chart: z = r + jx for r from 0
+// to infinity, sampled evenly in the angle atan(r).
+QPolygonF ArcoReattanza(const Piano& piano, double x)
+{
+    constexpr int Passi = 48;
+    QPolygonF arco;
+    arco.reserve(Passi + 1);
+    for (int i = 0; i < Passi; ++i) {
+        const double r = std::tan(i * (std::numbers::pi / 2) / Passi);
+        arco.append(piano.Punto(Riflessione(Impedenza(r, x), 1)));
+    }
+    arco.append(piano.Punto(1));
+    return arco;
+}
+
 void DisegnaGriglia(QPainter& p, const Piano& piano)
 {
-    QPainterPath bordo;
-    bordo.addEllipse(piano.Cerchio(0, 1));
-    p.fillPath(bordo, Qt::white);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawEllipse(piano.Cerchio(0, 1));
 
-    p.save();
-    p.setClipPath(bordo);
+    // Every circle of constant resistance lies inside the chart, and the
+    // reactance arcs are traced only there: no clipping needed.
     p.setPen(QPen(Griglia, 0.8));
     p.setBrush(Qt::NoBrush);
     for (const double r : ValoriGriglia) {
@@ -66,11 +83,10 @@ void DisegnaGriglia(QPainter& p, const Piano& piano)
     }
     for (const double x : ValoriGriglia) {
         for (const double segno : {1.0, -1.0}) {
-            p.drawEllipse(piano.Cerchio(Impedenza(1, segno / x), 1 / x));
+            p.drawPolyline(ArcoReattanza(piano, segno * x));
         }
     }
     p.drawLine(piano.Punto(-1), piano.Punto(1));
-    p.restore();
 
     p.setPen(QPen(Qt::black, 1.2));
     p.drawEllipse(piano.Cerchio(0, 1));
