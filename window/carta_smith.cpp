@@ -146,10 +146,11 @@ std::vector<Impedenza> ArcoElemento(Impedenza da, Impedenza a, bool parallelo, d
     return gamma;
 }
 
-void Etichetta(QPainter& p, QPointF punto, const QString& testo, const QColor& colore)
+// Beside a point, above it unless asked below (where the grid's values leave room).
+void Etichetta(QPainter& p, QPointF punto, const QString& testo, const QColor& colore, bool sotto = false)
 {
     const QFontMetricsF misure(p.font());
-    const QRectF area(punto + QPointF(5, -misure.height() - 2),
+    const QRectF area(punto + QPointF(5, sotto ? 2 : -misure.height() - 2),
                       QSizeF(misure.horizontalAdvance(testo) + 4, misure.height()));
     p.fillRect(area, QColor(255, 255, 255, 200));
     p.setPen(colore);
@@ -252,7 +253,7 @@ void CartaSmith::paintEvent(QPaintEvent*)
     const Impedenza zi = Riflessione(punti[4], Rs);
     if (Finito(zi)) {
         Indicatore(p, piano.Punto(zi), ColoreLuogo);
-        Etichetta(p, piano.Punto(zi), QStringLiteral("Zi, f"), ColoreLuogo);
+        Etichetta(p, piano.Punto(zi), QStringLiteral("Zi, f"), ColoreLuogo, true);
     }
 
     // Which line is which, in the corner below the chart.

@@ -77,11 +77,15 @@ void FinestraAnalisi::CreaControlli()
     setWindowTitle(QStringLiteral("Brelvano \u2014 analisi"));
     setWindowIcon(IconaFinestra());
     setMinimumSize(DimensioneMinima);
-    QSize dimensione = DimensioneIniziale;
+    // Whole on the screen, wherever a window manager would have put it.
+    QRect posto(QPoint(), DimensioneIniziale);
     if (const QScreen* schermo = screen()) {
-        dimensione = dimensione.boundedTo(schermo->availableSize()).expandedTo(DimensioneMinima);
+        const QRect disponibile = schermo->availableGeometry();
+        posto.setSize(posto.size().boundedTo(disponibile.size()).expandedTo(DimensioneMinima));
+        posto.moveCenter(disponibile.center());
     }
-    resize(dimensione);
+    resize(posto.size());
+    move(posto.topLeft());
 
     auto* colonna = new QVBoxLayout(this);
 
