@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include <array>
+#include <initializer_list>
 #include <optional>
 
 #include "calcolo_analisi.h"

@@ -39,7 +39,9 @@ QLineSeries* Serie(QChart* grafico, const QString& nome, const QPen& penna)
 
 }  // namespace
 
-GraficoPerdita::GraficoPerdita(QWidget* genitore) : QChartView(genitore)
+// The chart given at construction: one made by default and then replaced by
+// setChart would be left to nobody.
+GraficoPerdita::GraficoPerdita(QWidget* genitore) : QChartView(new QChart, genitore)
 {
     setAccessibleName(QStringLiteral("Perdita di ritorno"));
     setRenderHint(QPainter::Antialiasing);
@@ -48,7 +50,7 @@ GraficoPerdita::GraficoPerdita(QWidget* genitore) : QChartView(genitore)
     viewport()->setMouseTracking(true);
     setMinimumSize(320, 240);
 
-    auto* grafico = new QChart;
+    QChart* grafico = chart();
     grafico->setTitle(QStringLiteral("Perdita di ritorno"));
     grafico->setMargins(QMargins(4, 4, 4, 4));
     perdita_ = Serie(grafico, QStringLiteral("Perdita di ritorno"), QPen(QColor(20, 90, 200), 2));
@@ -81,7 +83,6 @@ GraficoPerdita::GraficoPerdita(QWidget* genitore) : QChartView(genitore)
         }
     }
     grafico->legend()->setAlignment(Qt::AlignBottom);
-    setChart(grafico);
     Svuota();
 }
 

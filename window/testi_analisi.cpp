@@ -1,5 +1,7 @@
 #include "testi_analisi.h"
 
+#include <QLocale>
+
 #include <cmath>
 
 #include "analysis/riflessione.h"
@@ -86,8 +88,9 @@ QString Ritaratura(const calcolo_analisi::Analisi& a)
 
 QString CasiSenzaAdattamento(const calcolo_analisi::Analisi& a)
 {
-    return QStringLiteral("Casi senza adattamento: ") + QString::number(a.Dispersione.SenzaAdattamento) +
-           QStringLiteral(" su ") + QString::number(CasiDispersione);
+    const QLocale c = QLocale::c();
+    return QStringLiteral("Casi senza adattamento: ") + c.toString(a.Dispersione.SenzaAdattamento) +
+           QStringLiteral(" su ") + c.toString(CasiDispersione);
 }
 
 QString PerditaPeggiore(const calcolo_analisi::Analisi& a)

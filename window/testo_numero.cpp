@@ -42,9 +42,12 @@ QString Cifre(double x)
 
     std::string risultato;
     if (esponente < -4 || esponente >= 7) {
-        risultato = cifre.substr(0, 1) + '.' + cifre.substr(1) + 'E' + (esponente < 0 ? '-' : '+');
-        const std::string assoluto = std::to_string(std::abs(esponente));
-        risultato += (assoluto.size() < 2 ? "0" : "") + assoluto;
+        std::array<char, 8> assoluto{};
+        const auto fineEsponente =
+            std::to_chars(assoluto.data(), assoluto.data() + assoluto.size(), std::abs(esponente)).ptr;
+        const std::string esponenteTesto(assoluto.data(), fineEsponente);
+        risultato = cifre.substr(0, 1) + '.' + cifre.substr(1) + 'E' + (esponente < 0 ? '-' : '+') +
+                    (esponenteTesto.size() < 2 ? "0" : "") + esponenteTesto;
     } else if (esponente < 0) {
         risultato = "0." + std::string(static_cast<std::size_t>(-esponente - 1), '0') + cifre;
     } else if (esponente + 1 >= CifreSignificative) {
