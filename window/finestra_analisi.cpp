@@ -258,7 +258,8 @@ void FinestraAnalisi::Svuota()
     }
     usa_->setEnabled(false);
     copia_->setEnabled(false);
-    Aggiorna();
+    // The press's news, even over a field of this window still at fault.
+    stato_->setText(Testo(messaggi_analisi::NessunAdattamento));
 }
 
 void FinestraAnalisi::Segnala(std::initializer_list<Indice> errati, const QString& frase)

@@ -226,7 +226,13 @@ TEST_F(Analisi, ClearEmptiesTheWindowAndAFieldAtFaultLeavesIt)
     Clic("Command2");
     EXPECT_EQ(Testo("RisultatoBanda"), U(BandaDefault));
 
+    // The press's news comes first, even over a field here at fault.
+    Scrivi("CampoVswr", "1");
     Clic("Command3");
+    EXPECT_TRUE(Vuota());
+    EXPECT_EQ(Testo("RigaStato"), "Nessun adattamento con i valori attuali");
+    // Put right, there is still nothing to show.
+    Scrivi("CampoVswr", "2");
     EXPECT_TRUE(Vuota());
     EXPECT_EQ(Testo("RigaStato"), "Nessun adattamento con i valori attuali");
 }
