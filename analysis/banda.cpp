@@ -13,7 +13,10 @@ namespace {
 constexpr int Passi = 20000;         // grid steps on each side, over one decade
 constexpr double Larghezza = 1E-12;  // relative width at which the bisection stops
 
-double Vswr(const Rete& rete, double fx) { return RapportoOndeStazionarie(ModuloRiflessione(PuntiRete(rete, fx)[4], rete.Rs)); }
+double Vswr(const Rete& rete, double fx)
+{
+    return RapportoOndeStazionarie(ModuloRiflessione(PuntiRete(rete, fx)[4], rete.Rs));
+}
 
 // Walks from f toward f·base (base 1/10 or 10) and bisects the first grid
 // interval whose outer point reaches the limit. A NaN on the way means the

@@ -7,14 +7,21 @@
 namespace analisi {
 
 // The trimmer ranges that a spread of the transistor's Ri, Xi and the
-// tolerances of L1 and C call for: 9 values of each, 6561 cases.
+// tolerances of L1 and C call for: 9 values of each, 6561 cases. A case the
+// match finds out of scale (a zero divisor) counts as one without a match.
 struct Dispersione {
     std::optional<double> C1Min, C1Max, C2Min, C2Max;  // pF; empty when no case matches
     int SenzaAdattamento;                              // cases with no match, of 6561
     double PerditaRitornoPeggiore;                     // dB at f, C1 and C2 left as they are
 };
+// PerditaRitornoPeggiore is the lowest over the cases whose Zin at f can be
+// worked out, so one perfect match among them (+infinity) does not hide the
+// others; it is +infinity only if every case is matched to the last bit.
+// When no case's Zin can be worked out (f = 0, a trimmer of 0 pF) it is 0 dB,
+// a total reflection. A field or a tolerance that is not finite gives that,
+// no ranges, and all 6561 cases without a match.
 
-// Tolerances as fractions: 20 % is 0.20.
+// Tolerances as fractions, taken as given: 20 % is 0.20.
 Dispersione DispersioneComponenti(const Rete& rete, double tolleranzaTransistor, double tolleranzaLC);
 
 }  // namespace analisi

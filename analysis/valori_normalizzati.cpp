@@ -65,8 +65,9 @@ double ValoreNormalizzato(double x, Serie serie)
 
     const std::span<const int> valori = serie == Serie::E12 ? std::span<const int>(ValoriE12)
                                                             : std::span<const int>(ValoriE24);
+    // The last bound keeps a mantissa rounded up to 100 inside the table.
     std::size_t sopra = 1;
-    while (valori[sopra] <= mantissa) {
+    while (sopra + 1 < valori.size() && valori[sopra] <= mantissa) {
         ++sopra;
     }
     const int basso = valori[sopra - 1];

@@ -48,7 +48,10 @@ inline std::array<Z, 5> Stadi(const analisi::Rete& r, double fx)
 }
 
 inline double Gamma(Z z, double Rs) { return std::abs(z - Rs) / std::abs(z + Rs); }
-inline double Vswr(Z z, double Rs) { return (std::abs(z + Rs) + std::abs(z - Rs)) / (std::abs(z + Rs) - std::abs(z - Rs)); }
+inline double Vswr(Z z, double Rs)
+{
+    return (std::abs(z + Rs) + std::abs(z - Rs)) / (std::abs(z + Rs) - std::abs(z - Rs));
+}
 inline double PerditaRitorno(Z z, double Rs) { return 20 * std::log10(std::abs(z + Rs) / std::abs(z - Rs)); }
 
 struct Trimmer {

@@ -34,7 +34,10 @@ inline analisi::Rete Risolta(const Campi& c)
     return {c.Rs, c.Ri, c.Xi, c.Lpar, c.f, c.L1, c.C, esito.C1, esito.C2};
 }
 
-inline bool Risolvibile(const Campi& c) { return matching::CalcolaC1C2(c.Rs, c.Ri, c.Xi, c.Lpar, c.f, c.L1, c.C).Riuscito; }
+inline bool Risolvibile(const Campi& c)
+{
+    return matching::CalcolaC1C2(c.Rs, c.Ri, c.Xi, c.Lpar, c.f, c.L1, c.C).Riuscito;
+}
 
 inline analisi::Rete Predefinita() { return Risolta({}); }
 

@@ -116,13 +116,13 @@ TEST_P(NonFinito, LeavesNoStageThatLooksReal)
 constexpr double Inf = std::numeric_limits<double>::infinity();
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
-INSTANTIATE_TEST_SUITE_P(Campi, NonFinito,
-                         testing::Values(CasoNonFinito{"Ri", &Rete::Ri, NaN}, CasoNonFinito{"Xi", &Rete::Xi, NaN},
-                                         CasoNonFinito{"Lpar", &Rete::Lpar, Inf},
-                                         CasoNonFinito{"f", &Rete::f, -Inf}, CasoNonFinito{"L1", &Rete::L1, NaN},
-                                         CasoNonFinito{"C", &Rete::C, Inf}, CasoNonFinito{"C1", &Rete::C1, NaN},
-                                         CasoNonFinito{"C2", &Rete::C2, Inf}),
-                         [](const testing::TestParamInfo<CasoNonFinito>& info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(
+    Campi, NonFinito,
+    testing::Values(CasoNonFinito{"Ri", &Rete::Ri, NaN}, CasoNonFinito{"Xi", &Rete::Xi, NaN},
+                    CasoNonFinito{"Lpar", &Rete::Lpar, Inf}, CasoNonFinito{"f", &Rete::f, -Inf},
+                    CasoNonFinito{"L1", &Rete::L1, NaN}, CasoNonFinito{"C", &Rete::C, Inf},
+                    CasoNonFinito{"C1", &Rete::C1, NaN}, CasoNonFinito{"C2", &Rete::C2, Inf}),
+    [](const testing::TestParamInfo<CasoNonFinito>& info) { return std::string(info.param.nome); });
 
 TEST(PuntiRete, NonFiniteFrequencyLeavesNoStage)
 {
