@@ -5,9 +5,14 @@
 #include "fieldtext/controllo_casella_testo.h"
 #include "messaggi.h"
 
+class FinestraAnalisi;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace analisi {
+struct Rete;
+}
 
 // The program's only window. It holds all the state there is: the texts of
 // the entry fields and of the result labels.
@@ -22,11 +27,19 @@ public:
     void Command2_Click();  // "Calcola C1 e C2"
     void Command3_Click();  // "Azzera"
     void Command4_Click();  // "Esci"
+    void Command5_Click();  // "Analisi…"
 
 private:
     void CreaControlli();
     bool Controlla(const QLineEdit* campo, const messaggi::MessaggiCampo& frasi) const;
     void SvuotaRisultati();
+
+    // "Calcola C1 e C2" from its checks to its results and messages.
+    enum class Esito { CampoErrato, SenzaAdattamento, Riuscito };
+    Esito CalcolaAdattamento(analisi::Rete& rete);
+    // The analysis window, once made, shows the outcome of every such press.
+    void AggiornaAnalisi(Esito esito, const analisi::Rete& rete);
+    void UsaValoriNormalizzati(const QString& L1, const QString& C);
 
     fieldtext::MostraMessaggio mostra_;
 
@@ -45,4 +58,6 @@ private:
     QPushButton* Command2 = nullptr;
     QPushButton* Command3 = nullptr;
     QPushButton* Command4 = nullptr;
+    QPushButton* Command5 = nullptr;
+    FinestraAnalisi* analisi_ = nullptr;  // made on the first "Analisi…"
 };

@@ -138,7 +138,8 @@ void Form1::CreaControlli()
          {Pulsante{"Command1", &Form1::Command1, &Form1::Command1_Click, "Dimensiona L e C", {8520, 2520, 2535, 255}},
           Pulsante{"Command2", &Form1::Command2, &Form1::Command2_Click, "Calcola C1 e C2", {9000, 3480, 1935, 255}},
           Pulsante{"Command3", &Form1::Command3, &Form1::Command3_Click, "Azzera", {8760, 5040, 735, 255}},
-          Pulsante{"Command4", &Form1::Command4, &Form1::Command4_Click, "Esci", {10080, 5040, 735, 255}}}) {
+          Pulsante{"Command4", &Form1::Command4, &Form1::Command4_Click, "Esci", {10080, 5040, 735, 255}},
+          Pulsante{"Command5", &Form1::Command5, &Form1::Command5_Click, "Analisi\u2026", {8760, 5520, 2055, 255}}}) {
         auto* pulsante = Crea<QPushButton>(this, p.nome, p.posto);
         pulsante->setFont(caratteri::Campi());
         pulsante->setText(QString::fromUtf8(p.testo));
@@ -259,7 +260,8 @@ void Form1::CreaControlli()
     contatto->setAlignment(Qt::AlignCenter);
     contatto->setText(QStringLiteral("info@brelvano.example"));
 
-    QWidget* ordine[] = {Command4, Command3, Command2, Command1, Text9, Text6, Text5, Text2, Text13, Text3, Text1};
+    QWidget* ordine[] = {Command4, Command3, Command2, Command1, Text9, Text6,
+                         Text5,    Text2,    Text13,   Text3,    Text1, Command5};
     for (std::size_t i = 1; i < std::size(ordine); ++i) {
         setTabOrder(ordine[i - 1], ordine[i]);
     }

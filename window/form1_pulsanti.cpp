@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "analysis/rete.h"
 #include "fieldtext/leggi_numero.h"
 #include "fieldtext/testo_risultato.h"
 #include "form1.h"
@@ -55,29 +56,39 @@ void Form1::Command1_Click()
     }
 }
 
-void Form1::Command2_Click()
+Form1::Esito Form1::CalcolaAdattamento(analisi::Rete& rete)
 {
     if (!Controlla(Text1, messaggi::Rs) || !Controlla(Text2, messaggi::Ri) || !Controlla(Text5, messaggi::Xi) ||
         !Controlla(Text3, messaggi::C) || !Controlla(Text6, messaggi::Lpar) || !Controlla(Text9, messaggi::F) ||
         !Controlla(Text13, messaggi::L1)) {
-        return;
+        return Esito::CampoErrato;
     }
-    const auto e = matching::CalcolaC1C2(Leggi(Text1), Leggi(Text2), Leggi(Text5), Leggi(Text6), Leggi(Text9),
-                                         Leggi(Text13), Leggi(Text3));
+    rete = {Leggi(Text1), Leggi(Text2), Leggi(Text5), Leggi(Text6), Leggi(Text9), Leggi(Text13), Leggi(Text3), 0, 0};
+    const auto e = matching::CalcolaC1C2(rete.Rs, rete.Ri, rete.Xi, rete.Lpar, rete.f, rete.L1, rete.C);
     if (!e.Riuscito) {
         SvuotaRisultati();
         mostra_(e.FuoriScala ? messaggi::FuoriScala : messaggi::NessunAdattamento);
-        return;
+        return Esito::SenzaAdattamento;
     }
+    rete.C1 = e.C1;
+    rete.C2 = e.C2;
     Label31->setText(Testo(e.C1, 3));
     Label32->setText(Testo(e.C2, 3));
     Label33->setText(Testo(e.Rin, 3));
     Label34->setText(Testo(e.Xin, e.Xin < 0 ? 4 : 3));
+    return Esito::Riuscito;
+}
+
+void Form1::Command2_Click()
+{
+    analisi::Rete rete{};
+    AggiornaAnalisi(CalcolaAdattamento(rete), rete);
 }
 
 void Form1::Command3_Click()
 {
     SvuotaRisultati();
+    AggiornaAnalisi(Esito::SenzaAdattamento, {});
     for (QLineEdit* campo : {Text13, Text3, Text9, Text6, Text2, Text5}) {
         campo->clear();
     }

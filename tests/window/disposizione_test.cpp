@@ -140,8 +140,8 @@ TEST_F(Disposizione, WindowIsFixedGreyAndCaptioned)
 TEST_F(Disposizione, FocusStartsOnExitAndTabsInOrder)
 {
     EXPECT_EQ(QApplication::focusWidget(), Trova<QWidget>("Command4"));
-    const char* const ordine[] = {"Command3", "Command2", "Command1", "Text9", "Text6", "Text5",
-                                  "Text2",    "Text13",   "Text3",    "Text1", "Command4"};
+    const char* const ordine[] = {"Command3", "Command2", "Command1", "Text9", "Text6",   "Text5",
+                                  "Text2",    "Text13",   "Text3",    "Text1", "Command5", "Command4"};
     for (const char* prossimo : ordine) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         ASSERT_NE(QApplication::focusWidget(), nullptr);
