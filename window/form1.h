@@ -14,7 +14,7 @@ namespace analisi {
 struct Rete;
 }
 
-// The program's only window. It holds all the state there is: the texts of
+// The program's main window. It holds all the state there is: the texts of
 // the entry fields and of the result labels.
 class Form1 : public QWidget {
     Q_OBJECT
