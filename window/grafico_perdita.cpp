@@ -143,9 +143,9 @@ void GraficoPerdita::mouseMoveEvent(QMouseEvent* evento)
         return;
     }
     const double fx = chart()->mapToValue(posizione).x();
-    const double perdita = Perdita(analisi::PuntiRete(*rete_, fx)[4], rete_->Rs);
-    puntatore_->replace(QList<QPointF>{{fx, perdita}});
-    emit Lettura(testi_analisi::Lettura(*rete_, fx));
+    const analisi::Impedenza zin = analisi::PuntiRete(*rete_, fx)[4];
+    puntatore_->replace(QList<QPointF>{{fx, Perdita(zin, rete_->Rs)}});
+    emit Lettura(testi_analisi::Lettura(fx, zin, rete_->Rs));
 }
 
 void GraficoPerdita::leaveEvent(QEvent* evento)

@@ -111,10 +111,9 @@ QString ValoriNormalizzati(const calcolo_analisi::Analisi& a)
            QStringLiteral(" pF");
 }
 
-QString Lettura(const analisi::Rete& rete, double fx)
+QString Lettura(double fx, analisi::Impedenza zin, double Rs)
 {
-    const analisi::Impedenza zin = analisi::PuntiRete(rete, fx)[4];
-    const double modulo = analisi::ModuloRiflessione(zin, rete.Rs);
+    const double modulo = analisi::ModuloRiflessione(zin, Rs);
     return QStringLiteral("f ") + Cifre(fx) + QStringLiteral(" MHz \u00B7 perdita di ritorno ") +
            Cifre(analisi::PerditaRitorno(modulo)) + QStringLiteral(" dB \u00B7 VSWR ") +
            Cifre(analisi::RapportoOndeStazionarie(modulo)) + QStringLiteral(" \u00B7 Zin ") +

@@ -19,7 +19,7 @@ QString PerditaPeggiore(const calcolo_analisi::Analisi& a);
 QString ValoriNormalizzati(const calcolo_analisi::Analisi& a);
 
 // What the pointer reads at fx on the return-loss plot.
-QString Lettura(const analisi::Rete& rete, double fx);
+QString Lettura(double fx, analisi::Impedenza zin, double Rs);
 
 // The transistor's model away from f, stated under the plots.
 inline const QString Modello = QStringLiteral(
