@@ -15,7 +15,7 @@ constexpr double Larghezza = 1E-12;  // relative width at which the bisection st
 
 double Vswr(const Rete& rete, double fx)
 {
-    return RapportoOndeStazionarie(ModuloRiflessione(PuntiRete(rete, fx)[4], rete.Rs));
+    return RapportoOndeStazionarie(ModuloRiflessione(PuntiRete(rete, fx).Ingresso, rete.Rs));
 }
 
 // Walks from f toward f·base (base 1/10 or 10) and bisects the first grid

@@ -62,7 +62,7 @@ Dispersione DispersioneComponenti(const Rete& rete, double tolleranzaTransistor,
 
                     // The trimmers stay where the design put them.
                     const Rete variata{rete.Rs, Ri, Xi, rete.Lpar, rete.f, L1, C, rete.C1, rete.C2};
-                    const double perdita = PerditaRitorno(ModuloRiflessione(PuntiRete(variata, rete.f)[4], rete.Rs));
+                    const double perdita = PerditaRitorno(ModuloRiflessione(PuntiRete(variata, rete.f).Ingresso, rete.Rs));
                     if (!std::isnan(perdita)) {
                         peggiore = std::min(peggiore, perdita);
                         valutato = true;

@@ -22,13 +22,14 @@ double ReattanzaTransistor(double Xi, double f, double fx)
     return Xi;  // 0, or a NaN that must not pass for a zero reactance
 }
 
-std::array<Impedenza, 5> PuntiRete(const Rete& rete, double fx)
+Stadi PuntiRete(const Rete& rete, double fx)
 {
     // An infinite C would read as a plain short, and a network that is not
     // all there must not look like a real one.
     if (!matching::TuttiFiniti({rete.Ri, rete.Xi, rete.Lpar, rete.f, rete.L1, rete.C, rete.C1, rete.C2, fx})) {
         const double nessuno = std::numeric_limits<double>::quiet_NaN();
-        return {{{nessuno, nessuno}, {nessuno, nessuno}, {nessuno, nessuno}, {nessuno, nessuno}, {nessuno, nessuno}}};
+        const Impedenza vuota(nessuno, nessuno);
+        return {.Transistore = vuota, .ConC = vuota, .ConL1 = vuota, .ConC2 = vuota, .Ingresso = vuota};
     }
     const double C = rete.C == 0 ? 0.00001 : rete.C;  // no capacitor: a tiny one, as in the match
     const double XLpar = ReattanzaInduttanza(rete.Lpar, fx);
@@ -43,7 +44,15 @@ std::array<Impedenza, 5> PuntiRete(const Rete& rete, double fx)
     matching::ParalleloImpedenze(conL1.real(), 0, conL1.imag(), ReattanzaCapacita(rete.C2, fx) + XLpar, R, X);
     const Impedenza conC2(R, X);
     const Impedenza ingresso(R, X + ReattanzaCapacita(rete.C1, fx) + XLpar);
-    return {transistore, conC, conL1, conC2, ingresso};
+    return {.Transistore = transistore, .ConC = conC, .ConL1 = conL1, .ConC2 = conC2, .Ingresso = ingresso};
+}
+
+std::array<Elemento, 4> Elementi(const Stadi& s)
+{
+    return {{{"C", Collegamento::Parallelo, s.Transistore, s.ConC},
+             {"L1", Collegamento::Serie, s.ConC, s.ConL1},
+             {"C2", Collegamento::Parallelo, s.ConL1, s.ConC2},
+             {"C1", Collegamento::Serie, s.ConC2, s.Ingresso}}};
 }
 
 }  // namespace analisi

@@ -17,12 +17,32 @@ struct Rete {
 // capacitance (Xi < 0) found there, its reactance at fx. A NaN Xi stays NaN.
 double ReattanzaTransistor(double Xi, double f, double fx);
 
-// The impedance at each stage at fx, from the transistor toward the generator:
-// the transistor, with C across it, plus L1, with the C2 branch across, plus
-// the C1 branch (Zin). C = 0 counts as 0.00001 pF, as in the match; Rs plays
-// no part. With any other field or fx not finite every stage is NaN, and at a
+// The impedance at each stage, from the transistor toward the generator.
+struct Stadi {
+    Impedenza Transistore;  // Ri with Xi's fixed part at fx
+    Impedenza ConC;         // with C across it
+    Impedenza ConL1;        // plus L1
+    Impedenza ConC2;        // with the C2 branch across
+    Impedenza Ingresso;     // plus the C1 branch: Zin
+};
+
+// The stages at fx. C = 0 counts as 0.00001 pF, as in the match; Rs plays no
+// part. With any other field or fx not finite every stage is NaN, and at a
 // pole of the network the later stages are not finite either: callers test
 // with std::isfinite before they use a value.
-std::array<Impedenza, 5> PuntiRete(const Rete& rete, double fx);
+Stadi PuntiRete(const Rete& rete, double fx);
+
+// How a part joins the ladder: across the stage before it, or in series.
+enum class Collegamento { Parallelo, Serie };
+
+// One part of the ladder, and the stages it takes the impedance between.
+struct Elemento {
+    const char* Nome;  // as the schematic names it
+    Collegamento Modo;
+    Impedenza Da, A;
+};
+
+// The four parts in the order the path runs from the transistor: C, L1, C2, C1.
+std::array<Elemento, 4> Elementi(const Stadi& stadi);
 
 }  // namespace analisi

@@ -16,7 +16,7 @@ Analisi Calcola(const analisi::Rete& rete, const Impostazioni& impostazioni)
         // The last point exactly at f max, whatever the rounding of the steps.
         const double fx = i == PuntiSpazzata - 1 ? impostazioni.FMax : impostazioni.FMin + i * passo;
         a.Frequenze.push_back(fx);
-        a.Zin.push_back(analisi::PuntiRete(rete, fx)[4]);
+        a.Zin.push_back(analisi::PuntiRete(rete, fx).Ingresso);
     }
     a.Banda = analisi::BandaEntro(rete, impostazioni.VswrLimite);
     a.TrimmerC1 = analisi::AnalisiTrimmer(rete.C1, rete.Lpar, rete.f);

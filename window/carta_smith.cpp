@@ -23,7 +23,6 @@ const QColor ColoreBordi(200, 0, 0);
 // One colour per element, in the order the path runs from Q1.
 const std::array<QColor, 4> ColoriElementi{QColor(0, 140, 70), QColor(150, 40, 160), QColor(0, 150, 160),
                                            QColor(120, 80, 20)};
-const std::array<const char*, 4> NomiElementi{"C", "L1", "C2", "C1"};
 
 constexpr double ValoriGriglia[] = {0.2, 0.5, 1, 2, 5};
 constexpr int PassiArco = 64;
@@ -223,18 +222,20 @@ void CartaSmith::paintEvent(QPaintEvent*)
     p.drawPath(Tracciato(piano, luogo));
 
     const auto punti = analisi::PuntiRete(a.Progetto, a.Progetto.f);
-    for (std::size_t i = 0; i < 4; ++i) {
-        const auto arco = ArcoElemento(punti[i], punti[i + 1], i % 2 == 0, Rs);
+    const auto elementi = analisi::Elementi(punti);
+    for (std::size_t i = 0; i < elementi.size(); ++i) {
+        const auto& elemento = elementi[i];
+        const auto arco = ArcoElemento(elemento.Da, elemento.A, elemento.Modo == analisi::Collegamento::Parallelo, Rs);
         p.setPen(QPen(ColoriElementi[i], 2.2, Qt::SolidLine, Qt::RoundCap));
         p.setBrush(Qt::NoBrush);
         p.drawPath(Tracciato(piano, arco));
         const Impedenza mezzo = arco[PassiArco / 2];
         // An element of no size (C = 0) traces nothing to label.
         if (Finito(mezzo) && std::abs(arco.front() - arco.back()) > 1E-6) {
-            Etichetta(p, piano.Punto(mezzo), QString::fromLatin1(NomiElementi[i]), ColoriElementi[i]);
+            Etichetta(p, piano.Punto(mezzo), QString::fromLatin1(elemento.Nome), ColoriElementi[i]);
         }
     }
-    const Impedenza q1 = Riflessione(punti[0], Rs);
+    const Impedenza q1 = Riflessione(punti.Transistore, Rs);
     if (Finito(q1)) {
         Indicatore(p, piano.Punto(q1), Qt::black);
         Etichetta(p, piano.Punto(q1), QStringLiteral("Q1"), Qt::black);
@@ -244,13 +245,13 @@ void CartaSmith::paintEvent(QPaintEvent*)
         if (!bordo) {
             continue;
         }
-        const Impedenza g = Riflessione(analisi::PuntiRete(a.Progetto, *bordo)[4], Rs);
+        const Impedenza g = Riflessione(analisi::PuntiRete(a.Progetto, *bordo).Ingresso, Rs);
         if (Finito(g)) {
             Indicatore(p, piano.Punto(g), ColoreBordi);
             Etichetta(p, piano.Punto(g), testo_numero::Cifre(*bordo), ColoreBordi);
         }
     }
-    const Impedenza zi = Riflessione(punti[4], Rs);
+    const Impedenza zi = Riflessione(punti.Ingresso, Rs);
     if (Finito(zi)) {
         Indicatore(p, piano.Punto(zi), ColoreLuogo);
         Etichetta(p, piano.Punto(zi), QStringLiteral("Zi, f"), ColoreLuogo, true);

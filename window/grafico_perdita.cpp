@@ -143,7 +143,7 @@ void GraficoPerdita::mouseMoveEvent(QMouseEvent* evento)
         return;
     }
     const double fx = chart()->mapToValue(posizione).x();
-    const analisi::Impedenza zin = analisi::PuntiRete(*rete_, fx)[4];
+    const analisi::Impedenza zin = analisi::PuntiRete(*rete_, fx).Ingresso;
     puntatore_->replace(QList<QPointF>{{fx, Perdita(zin, rete_->Rs)}});
     emit Lettura(testi_analisi::Lettura(fx, zin, rete_->Rs));
 }

@@ -16,7 +16,7 @@ using analisi::Banda;
 using analisi::BandaEntro;
 using analisi::Rete;
 
-double VswrOracolo(const Rete& rete, double fx) { return oracolo::Vswr(oracolo::Stadi(rete, fx)[4], rete.Rs); }
+double VswrOracolo(const Rete& rete, double fx) { return oracolo::Vswr(oracolo::Stadi(rete, fx).Ingresso, rete.Rs); }
 
 struct CasoBanda {
     const char* nome;
@@ -121,7 +121,7 @@ TEST(BandaEntro, LimitEqualToTheVswrAtFGivesBothEdgesAtF)
 {
     const Rete rete = Stonata();
     EntrambiInF(rete, analisi::RapportoOndeStazionarie(
-                         analisi::ModuloRiflessione(analisi::PuntiRete(rete, rete.f)[4], rete.Rs)));
+                         analisi::ModuloRiflessione(analisi::PuntiRete(rete, rete.f).Ingresso, rete.Rs)));
 }
 
 TEST(BandaEntro, DetunedBandIsNotAtF)

@@ -55,7 +55,7 @@ Attesa DispersioneOracolo(const Rete& r, double t, double tLC)
                     }
                     const Rete variata{r.Rs, Ri, Xi, r.Lpar, r.f, L1, C, r.C1, r.C2};
                     attesa.peggiore =
-                        std::min(attesa.peggiore, oracolo::PerditaRitorno(oracolo::Stadi(variata, r.f)[4], r.Rs));
+                        std::min(attesa.peggiore, oracolo::PerditaRitorno(oracolo::Stadi(variata, r.f).Ingresso, r.Rs));
                 }
             }
         }

@@ -38,7 +38,7 @@ TEST_P(FiguraAttesa, AgreesToOnePartInAMillion)
     EXPECT_NEAR(valore, figura.atteso, std::fabs(figura.atteso) * 1E-6);
 }
 
-Impedenza Zin(double fx) { return PuntiRete(Predefinita(), fx)[4]; }
+Impedenza Zin(double fx) { return PuntiRete(Predefinita(), fx).Ingresso; }
 double Modulo450() { return ModuloRiflessione(Zin(450), 50); }
 Banda BandaPredefinita(double vswr) { return BandaEntro(Predefinita(), vswr); }
 Trimmer TrimmerC1() { return AnalisiTrimmer(Predefinita().C1, 6, 470); }
@@ -61,10 +61,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Figura{"C1", [] { return Predefinita().C1; }, 3.959487},
         Figura{"C2", [] { return Predefinita().C2; }, 8.035288},
-        Figura{"R2At470", [] { return PuntiRete(Predefinita(), 470)[2].real(); }, 2.710001},
-        Figura{"X2At470", [] { return PuntiRete(Predefinita(), 470)[2].imag(); }, 19.42519},
-        Figura{"R3At470", [] { return PuntiRete(Predefinita(), 470)[3].real(); }, 50.00000},
-        Figura{"X3At470", [] { return PuntiRete(Predefinita(), 470)[3].imag(); }, 67.80450},
+        Figura{"R2At470", [] { return PuntiRete(Predefinita(), 470).ConL1.real(); }, 2.710001},
+        Figura{"X2At470", [] { return PuntiRete(Predefinita(), 470).ConL1.imag(); }, 19.42519},
+        Figura{"R3At470", [] { return PuntiRete(Predefinita(), 470).ConC2.real(); }, 50.00000},
+        Figura{"X3At470", [] { return PuntiRete(Predefinita(), 470).ConC2.imag(); }, 67.80450},
         Figura{"RinAt450", [] { return Zin(450).real(); }, 25.16991},
         Figura{"XinAt450", [] { return Zin(450).imag(); }, -20.90663},
         Figura{"RinAt500", [] { return Zin(500).real(); }, 158.8868},

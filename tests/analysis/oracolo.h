@@ -36,7 +36,7 @@ inline Z Transistore(double Ri, double Xi, double f, double fx)
     return Ri;
 }
 
-inline std::array<Z, 5> Stadi(const analisi::Rete& r, double fx)
+inline analisi::Stadi Stadi(const analisi::Rete& r, double fx)
 {
     const double C = r.C == 0 ? 1E-5 : r.C;
     const Z z0 = Transistore(r.Ri, r.Xi, r.f, fx);
@@ -44,7 +44,7 @@ inline std::array<Z, 5> Stadi(const analisi::Rete& r, double fx)
     const Z z2 = z1 + Induttanza(r.L1, fx);
     const Z z3 = Parallelo(z2, Condensatore(r.C2, fx) + Induttanza(r.Lpar, fx));
     const Z z4 = z3 + Condensatore(r.C1, fx) + Induttanza(r.Lpar, fx);
-    return {z0, z1, z2, z3, z4};
+    return {.Transistore = z0, .ConC = z1, .ConL1 = z2, .ConC2 = z3, .Ingresso = z4};
 }
 
 inline double Gamma(Z z, double Rs) { return std::abs(z - Rs) / std::abs(z + Rs); }

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <array>
 #include <complex>
 #include <limits>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "analysis/rete.h"
 #include "matching/calcola_c1c2.h"
@@ -17,6 +19,7 @@ using analisi::Impedenza;
 using analisi::PuntiRete;
 using analisi::ReattanzaTransistor;
 using analisi::Rete;
+using analisi::Stadi;
 
 struct CasoTransistor {
     double Xi, f, fx, atteso;
@@ -48,6 +51,14 @@ TEST(ReattanzaTransistor, NaNIsNotTakenForZero)
     EXPECT_TRUE(std::isnan(ReattanzaTransistor(std::numeric_limits<double>::quiet_NaN(), 470, 450)));
 }
 
+const std::array<std::pair<const char*, Impedenza Stadi::*>, 5> TuttiGliStadi{{
+    {"Transistore", &Stadi::Transistore},
+    {"ConC", &Stadi::ConC},
+    {"ConL1", &Stadi::ConL1},
+    {"ConC2", &Stadi::ConC2},
+    {"Ingresso", &Stadi::Ingresso},
+}};
+
 bool Vicine(Impedenza a, Impedenza b, double relativo) { return std::abs(a - b) <= relativo * std::abs(b); }
 
 // Every stage against the admittance evaluation, at and well away from f.
@@ -60,10 +71,10 @@ TEST(PuntiRete, EveryStageAgreesWithAnIndependentEvaluation)
             const double fx = rete.f * fattore;
             const auto punti = PuntiRete(rete, fx);
             const auto attesi = oracolo::Stadi(rete, fx);
-            for (std::size_t i = 0; i < punti.size(); ++i) {
-                EXPECT_TRUE(Vicine(punti[i], attesi[i], 1E-9))
-                    << testing::PrintToString(rete) << " fx " << fx << " stage " << i << ": " << punti[i]
-                    << " against " << attesi[i];
+            for (const auto& [nome, stadio] : TuttiGliStadi) {
+                EXPECT_TRUE(Vicine(punti.*stadio, attesi.*stadio, 1E-9))
+                    << testing::PrintToString(rete) << " fx " << fx << " stage " << nome << ": " << punti.*stadio
+                    << " against " << attesi.*stadio;
             }
         }
     }
@@ -78,8 +89,8 @@ TEST(PuntiRete, AtFIsTheMatchsCheck)
         const auto esito = matching::CalcolaC1C2(r.Rs, r.Ri, r.Xi, r.Lpar, r.f, r.L1, r.C);
         ASSERT_TRUE(esito.Riuscito);
         const Impedenza verifica(esito.Rin, esito.Xin);
-        EXPECT_TRUE(Vicine(PuntiRete(r, r.f)[4], verifica, 1E-9))
-            << testing::PrintToString(r) << ": " << PuntiRete(r, r.f)[4] << " against " << verifica;
+        EXPECT_TRUE(Vicine(PuntiRete(r, r.f).Ingresso, verifica, 1E-9))
+            << testing::PrintToString(r) << ": " << PuntiRete(r, r.f).Ingresso << " against " << verifica;
     }
 }
 
@@ -89,7 +100,10 @@ TEST(PuntiRete, ZeroCIsTheTinyOneOfTheMatch)
     Rete minuscola = zero;
     minuscola.C = 0.00001;
     for (double fx : {300.0, 470.0, 700.0}) {
-        EXPECT_EQ(PuntiRete(zero, fx), PuntiRete(minuscola, fx)) << "fx " << fx;
+        const Stadi a = PuntiRete(zero, fx), b = PuntiRete(minuscola, fx);
+        for (const auto& [nome, stadio] : TuttiGliStadi) {
+            EXPECT_EQ(a.*stadio, b.*stadio) << "fx " << fx << " stage " << nome;
+        }
     }
 }
 
@@ -108,8 +122,10 @@ TEST_P(NonFinito, LeavesNoStageThatLooksReal)
 {
     Rete rete = progetto::Predefinita();
     rete.*GetParam().campo = GetParam().valore;
-    for (const Impedenza& z : PuntiRete(rete, 450)) {
-        EXPECT_TRUE(std::isnan(z.real()) && std::isnan(z.imag())) << z;
+    const Stadi punti = PuntiRete(rete, 450);
+    for (const auto& [nome, stadio] : TuttiGliStadi) {
+        const Impedenza z = punti.*stadio;
+        EXPECT_TRUE(std::isnan(z.real()) && std::isnan(z.imag())) << nome << " " << z;
     }
 }
 
@@ -127,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PuntiRete, NonFiniteFrequencyLeavesNoStage)
 {
     const auto punti = PuntiRete(progetto::Predefinita(), NaN);
-    EXPECT_TRUE(std::isnan(punti[4].real()));
+    EXPECT_TRUE(std::isnan(punti.Ingresso.real()));
 }
 
 }  // namespace

@@ -131,7 +131,7 @@ bool Confronta(const std::string& ngspice, const std::filesystem::path& cartella
     for (const auto& [hertz, parteReale, parteImmaginaria] : righe) {
         const double fx = hertz / 1E6;
         const std::complex<double> simulata(parteReale, parteImmaginaria);
-        const std::complex<double> calcolata = analisi::PuntiRete(rete, fx)[4];
+        const std::complex<double> calcolata = analisi::PuntiRete(rete, fx).Ingresso;
         const double scarto = std::abs(calcolata - simulata) / std::abs(simulata);
         const bool vicino = scarto <= Tolleranza;
         std::cout << c.nome << " " << Numero(fx) << " MHz: PuntiRete " << Numero(calcolata.real()) << " "
