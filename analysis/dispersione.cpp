@@ -32,8 +32,9 @@ Dispersione DispersioneComponenti(const Rete& rete, double tolleranzaTransistor,
 {
     // No case can be judged: none matches, and the worst is total reflection.
     Dispersione esito{{}, {}, {}, {}, Casi, 0};
-    if (!matching::TuttiFiniti({rete.Rs, rete.Ri, rete.Xi, rete.Lpar, rete.f, rete.L1, rete.C, rete.C1, rete.C2,
-                                tolleranzaTransistor, tolleranzaLC})) {
+    const auto accettata = [](double tolleranza) { return tolleranza >= 0 && tolleranza < 1; };
+    if (!matching::TuttiFiniti({rete.Rs, rete.Ri, rete.Xi, rete.Lpar, rete.f, rete.L1, rete.C, rete.C1, rete.C2}) ||
+        !accettata(tolleranzaTransistor) || !accettata(tolleranzaLC)) {
         return esito;
     }
     const double t = tolleranzaTransistor;

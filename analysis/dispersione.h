@@ -18,10 +18,11 @@ struct Dispersione {
 // worked out, so one perfect match among them (+infinity) does not hide the
 // others; it is +infinity only if every case is matched to the last bit.
 // When no case's Zin can be worked out (f = 0, a trimmer of 0 pF) it is 0 dB,
-// a total reflection. A field or a tolerance that is not finite gives that,
-// no ranges, and all 6561 cases without a match.
+// a total reflection. A field that is not finite, or a tolerance outside the
+// accepted ones, gives that, no ranges, and all 6561 cases without a match.
 
-// Tolerances as fractions, taken as given: 20 % is 0.20.
+// Tolerances as fractions: 20 % is 0.20. Accepted from 0 up to, but not
+// including, 1: at 100 % Ri·(1 − t) and L1·(1 − t) would reach zero.
 Dispersione DispersioneComponenti(const Rete& rete, double tolleranzaTransistor, double tolleranzaLC);
 
 }  // namespace analisi

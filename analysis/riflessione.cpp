@@ -5,7 +5,24 @@
 
 namespace analisi {
 
-double ModuloRiflessione(Impedenza z, double Rs) { return std::abs((z - Rs) / (z + Rs)); }
+Impedenza Riflessione(Impedenza z, double Rs) { return (z - Rs) / (z + Rs); }
+
+Impedenza ImpedenzaDaRiflessione(Impedenza gamma, double Rs) { return Rs * (1.0 + gamma) / (1.0 - gamma); }
+
+double ModuloRiflessione(Impedenza z, double Rs)
+{
+    const double somma = std::abs(z + Rs);
+    // 1 − |Γ|² = 4·Re z·Rs / |z + Rs|², formed as two ratios that cannot
+    // overflow. Near a total reflection this complement is the accurate side,
+    // and for a passive load it is not negative, so |Γ| cannot exceed 1.
+    // An infinite z keeps the direct ratio's NaN: there is no value to read.
+    const double complemento = 4 * (z.real() / somma) * (Rs / somma);
+    if (z.real() >= 0 && Rs > 0 && std::isfinite(somma) && complemento < 0.5) {
+        return std::sqrt(1 - complemento);
+    }
+    // Near a match the direct ratio keeps a small |Γ| exact to rounding.
+    return std::abs(z - Rs) / somma;
+}
 
 double PerditaRitorno(double modulo)
 {

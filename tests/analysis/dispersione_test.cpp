@@ -107,8 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(CasoDispersione{"Defaults", {}, 0.20, 0.05}, CasoDispersione{"Sized", Dimensionati, 0.20, 0.05},
                     CasoDispersione{"Capacitive", Capacitivo, 0.30, 0.10},
                     CasoDispersione{"NearTheEdge", AlLimite, 0.20, 0.05},
-                    // Ri down to 0: the match cannot even be worked out there.
-                    CasoDispersione{"RiDownToZero", {}, 1.0, 0.05}),
+                    // Ri down to a hundredth, near the largest spread accepted.
+                    CasoDispersione{"RiDownToAHundredth", {}, 0.99, 0.05}),
     [](const testing::TestParamInfo<CasoDispersione>& info) { return std::string(info.param.nome); });
 
 TEST(DispersioneComponenti, SomeCasesWithoutMatchAreCountedNotHidden)
@@ -123,9 +123,24 @@ TEST(DispersioneComponenti, SomeCasesWithoutMatchAreCountedNotHidden)
 // reactive Zin is a total reflection, 0 dB.
 TEST(DispersioneComponenti, OutOfScaleCasesCountAsNoMatch)
 {
-    const Dispersione d = DispersioneComponenti(progetto::Predefinita(), 1.0, 0);
-    EXPECT_GE(d.SenzaAdattamento, 729);
+    Rete rete = progetto::Predefinita();
+    rete.Ri = 0;
+    const Dispersione d = DispersioneComponenti(rete, 0.2, 0.05);
+    EXPECT_EQ(d.SenzaAdattamento, 6561);
     EXPECT_NEAR(d.PerditaRitornoPeggiore, 0, 1E-12);
+}
+
+// A spread the window lets through, with Ri and Xi almost down to zero and a
+// wide tolerance: the worst case is close to a total reflection, and rounding
+// must not make it read below 0 dB.
+TEST(DispersioneComponenti, WorstReturnLossOfAPassiveNetworkIsNotNegative)
+{
+    const progetto::Campi campi{204, 6.37, -87.4, 0, 5000, 199, 100};
+    ASSERT_TRUE(progetto::Risolvibile(campi));
+    const Dispersione d = DispersioneComponenti(progetto::Risolta(campi), 0.996, 0.678);
+    EXPECT_GE(d.PerditaRitornoPeggiore, 0);
+    EXPECT_FALSE(std::signbit(d.PerditaRitornoPeggiore));
+    EXPECT_LT(d.PerditaRitornoPeggiore, 0.1);
 }
 
 TEST(DispersioneComponenti, NoSpreadLeavesTheDesignAsItIs)
@@ -143,22 +158,22 @@ TEST(DispersioneComponenti, NoSpreadLeavesTheDesignAsItIs)
     EXPECT_GT(d.PerditaRitornoPeggiore, 200);
 }
 
-struct CasoNonFinito {
+struct CasoNonGiudicabile {
     const char* nome;
     double Rete::*campo;  // nullptr: only the tolerances are bad
     double valore;
     double t = 0.2, tLC = 0.05;
 };
 
-void PrintTo(const CasoNonFinito& c, std::ostream* os)
+void PrintTo(const CasoNonGiudicabile& c, std::ostream* os)
 {
     *os << c.nome << " = " << c.valore << " t " << c.t << " tLC " << c.tLC;
 }
 
-class NessunCasoGiudicabile : public testing::TestWithParam<CasoNonFinito> {};
+class NessunCasoGiudicabile : public testing::TestWithParam<CasoNonGiudicabile> {};
 
-// Nothing can be judged: no range, every case without a match, and the worst
-// return loss is that of a total reflection.
+// Nothing can be judged, or the tolerances are not accepted: no range, every
+// case without a match, and the worst return loss is that of a total reflection.
 TEST_P(NessunCasoGiudicabile, GivesNoRangeAndTotalReflection)
 {
     const auto& caso = GetParam();
@@ -178,13 +193,20 @@ constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
 INSTANTIATE_TEST_SUITE_P(
     Casi, NessunCasoGiudicabile,
-    testing::Values(CasoNonFinito{"TransistorToleranceNaN", nullptr, 0, NaN},
-                    CasoNonFinito{"TransistorToleranceInfinite", nullptr, 0, Inf},
-                    CasoNonFinito{"LcToleranceNaN", nullptr, 0, 0.2, NaN},
-                    CasoNonFinito{"RsNaN", &Rete::Rs, NaN}, CasoNonFinito{"XiInfinite", &Rete::Xi, Inf},
-                    CasoNonFinito{"C1NaN", &Rete::C1, NaN}, CasoNonFinito{"C2Infinite", &Rete::C2, Inf},
+    testing::Values(CasoNonGiudicabile{"TransistorToleranceNaN", nullptr, 0, NaN},
+                    CasoNonGiudicabile{"TransistorToleranceInfinite", nullptr, 0, Inf},
+                    CasoNonGiudicabile{"LcToleranceNaN", nullptr, 0, 0.2, NaN},
+                    // From 100 % up Ri·(1 − t) or L1·(1 − t) reaches zero or below.
+                    CasoNonGiudicabile{"TransistorToleranceOneHundredPercent", nullptr, 0, 1.0},
+                    CasoNonGiudicabile{"TransistorToleranceAboveOneHundredPercent", nullptr, 0, 1.5},
+                    CasoNonGiudicabile{"LcToleranceOneHundredPercent", nullptr, 0, 0.2, 1.0},
+                    CasoNonGiudicabile{"LcToleranceAboveOneHundredPercent", nullptr, 0, 0.2, 3},
+                    CasoNonGiudicabile{"TransistorToleranceNegative", nullptr, 0, -0.1},
+                    CasoNonGiudicabile{"LcToleranceNegative", nullptr, 0, 0.2, -1E-9},
+                    CasoNonGiudicabile{"RsNaN", &Rete::Rs, NaN}, CasoNonGiudicabile{"XiInfinite", &Rete::Xi, Inf},
+                    CasoNonGiudicabile{"C1NaN", &Rete::C1, NaN}, CasoNonGiudicabile{"C2Infinite", &Rete::C2, Inf},
                     // Finite, but nothing can be worked out at f = 0.
-                    CasoNonFinito{"FrequencyZero", &Rete::f, 0}),
-    [](const testing::TestParamInfo<CasoNonFinito>& info) { return std::string(info.param.nome); });
+                    CasoNonGiudicabile{"FrequencyZero", &Rete::f, 0}),
+    [](const testing::TestParamInfo<CasoNonGiudicabile>& info) { return std::string(info.param.nome); });
 
 }  // namespace
