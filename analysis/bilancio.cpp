@@ -71,9 +71,11 @@ Bilancio BilancioScala(const ScalaPerdite& scala, double Rs, double potenzaDispo
     const Correnti correnti = Pilota(scala, Rs, potenzaDisponibile);
     const double Pt = PotenzaTransistor(scala, correnti);
     const double somma = std::abs(zin + Rs);
-    const double assorbita = 4 * (zin.real() / somma) * (Rs / somma);  // 1 − |Γ|²
-    const double inserzione = Decibel(Pt / potenzaDisponibile);
+    // 1 − |Γ|², and G_T below it: a passive network gains nothing, however
+    // the last bit rounds at a perfect match.
+    const double assorbita = std::fmin(1, 4 * (zin.real() / somma) * (Rs / somma));
     const double disadattamento = Decibel(assorbita);
+    const double inserzione = std::fmax(Decibel(Pt / potenzaDisponibile), disadattamento);
     return {.PotenzaTransistor = Pt,
             .PerditaInserzione = inserzione,
             .PerditaDisadattamento = disadattamento,

@@ -20,8 +20,10 @@ struct Bilancio {
 };
 // PerditaInserzione is −10·log10(G_T), G_T = PotenzaTransistor / P;
 // PerditaDisadattamento −10·log10(1 − |Γ|²), with 1 − |Γ|² worked out as
-// 4·Re Zin·Rs / |Zin + Rs|² so that rounding cannot take it past 0 or 1;
-// PerditaDissipativa is their difference. The transistor's power, the parts'
+// 4·Re Zin·Rs / |Zin + Rs|²; PerditaDissipativa is their difference. Where
+// the last bit of a perfect match would round them below, the mismatch loss
+// is held at 0 and the insertion loss at the mismatch loss: none is ever
+// negative. The transistor's power, the parts'
 // and the reflected one P·|Γ|² add up to P. With C = 0 the C row is the tiny
 // capacitor's that stands for it.
 //

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <vector>
 
+#include "analysis/adattamento_perdite.h"
 #include "analysis/bilancio.h"
 #include "analysis/perdite.h"
 #include "analysis/rete.h"
@@ -166,6 +167,28 @@ INSTANTIATE_TEST_SUITE_P(Parti, ConPerdite,
                                          InsiemePerdite{"Poor", {20, 60, 40}},
                                          InsiemePerdite{"QOfOne", {1, 1, 1}}),
                          [](const testing::TestParamInfo<InsiemePerdite>& info) { return std::string(info.param.nome); });
+
+// At a perfect match with nearly ideal parts, 1 − |Γ|² and G_T sit at the
+// last bit below 1, where rounding could tip a loss below 0 dB.
+TEST(BilancioPotenza, NoLossIsEverNegative)
+{
+    for (double Q : {1E6, 1E9, 1E12, 1E15}) {
+        const Perdite perdite{Q, Q, Q};
+        for (Rete rete : progetto::Progetti()) {
+            const auto a = analisi::AdattamentoConPerdite(rete, perdite);
+            ASSERT_TRUE(a.C1 && a.C2);
+            rete.C1 = *a.C1;
+            rete.C2 = *a.C2;
+            for (double fattore : {0.999, 1.0, 1.001}) {
+                const Bilancio b = BilancioPotenza(rete, perdite, rete.f * fattore, 1);
+                const auto dove = testing::PrintToString(rete) + " Q " + testing::PrintToString(Q);
+                EXPECT_GE(b.PerditaDisadattamento, 0) << dove;
+                EXPECT_GE(b.PerditaInserzione, 0) << dove;
+                EXPECT_GE(b.PerditaDissipativa, 0) << dove;
+            }
+        }
+    }
+}
 
 TEST(BilancioPotenza, CurrentsGrowAsTheSquareRootOfThePowerAndLossesInDbStay)
 {
