@@ -8,10 +8,11 @@ namespace analisi {
 
 // The nearest frequencies below and above f at which the VSWR of Zin reaches
 // the limit, found on a geometric grid of 20000 steps a side out to f/10 and
-// 10·f and bisected to 1E-12 relative. A side that stays below the limit to
-// its end is empty; if f itself reaches it, both edges are f. A field or a
-// limit that is not finite, f <= 0, or a VSWR that cannot be worked out
-// (NaN) on a side's way out leave that side, or both, empty.
+// 10·f and bisected to 1E-12 relative, or to neighbouring doubles where f is
+// subnormal. A side that stays below the limit to its end is empty; if f
+// itself reaches it, both edges are f. A field or a limit that is not
+// finite, f <= 0, or a VSWR that cannot be worked out (NaN) on a side's way
+// out leave that side, or both, empty.
 struct Banda {
     std::optional<double> Inferiore, Superiore;  // MHz
 };

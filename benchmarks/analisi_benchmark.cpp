@@ -1,8 +1,11 @@
 // What the analysis window recomputes after an edit, for the window's defaults.
 #include <benchmark/benchmark.h>
 
+#include "analysis/adattamento_perdite.h"
 #include "analysis/banda.h"
+#include "analysis/banda_mezza_potenza.h"
 #include "analysis/dispersione.h"
+#include "analysis/perdite.h"
 #include "analysis/rete.h"
 #include "matching/calcola_c1c2.h"
 
@@ -46,5 +49,45 @@ void Dispersione20e5(benchmark::State& stato)
     }
 }
 BENCHMARK(Dispersione20e5)->Unit(benchmark::kMicrosecond);
+
+// The window's default parts: coil Q 100, fixed C Q 500, trimmers Q 300.
+constexpr analisi::Perdite PerditePredefinite{100, 500, 300};
+
+// The lossy return-loss curve over the same 1001 points.
+void SpazzataIngressoConPerdite(benchmark::State& stato)
+{
+    const analisi::Rete rete = Predefinita();
+    const double fMin = rete.f * 0.75;
+    const double fMax = rete.f * 1.25;
+    for (auto _ : stato) {
+        for (int i = 0; i <= 1000; ++i) {
+            benchmark::DoNotOptimize(
+                analisi::IngressoConPerdite(rete, PerditePredefinite, fMin + (fMax - fMin) * i / 1000));
+        }
+    }
+}
+BENCHMARK(SpazzataIngressoConPerdite)->Unit(benchmark::kMicrosecond);
+
+void AdattamentoConPerditePredefinito(benchmark::State& stato)
+{
+    const analisi::Rete rete = Predefinita();
+    for (auto _ : stato) {
+        benchmark::DoNotOptimize(analisi::AdattamentoConPerdite(rete, PerditePredefinite));
+    }
+}
+BENCHMARK(AdattamentoConPerditePredefinito)->Unit(benchmark::kMicrosecond);
+
+// With the re-solved C1', C2', as the window shows it.
+void BandaMezzaPotenzaPredefinita(benchmark::State& stato)
+{
+    analisi::Rete rete = Predefinita();
+    const auto adattamento = analisi::AdattamentoConPerdite(rete, PerditePredefinite);
+    rete.C1 = adattamento.C1.value_or(rete.C1);
+    rete.C2 = adattamento.C2.value_or(rete.C2);
+    for (auto _ : stato) {
+        benchmark::DoNotOptimize(analisi::BandaMezzaPotenza(rete, PerditePredefinite));
+    }
+}
+BENCHMARK(BandaMezzaPotenzaPredefinita)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -132,6 +132,24 @@ TEST(BandaEntro, DetunedBandIsNotAtF)
     EXPECT_GT(*banda.Superiore, 470);
 }
 
+// A network that once froze the search: at a subnormal f the bisection's
+// relative stop underflows to 0 and two neighbouring doubles have no
+// midpoint. The same network with f and C scaled by 1E15 is an ordinary
+// one, with the same edges over f.
+TEST(BandaEntro, EndsForASubnormalFrequency)
+{
+    const progetto::Campi subnormale{1E17, 2E15, 5E16, 0, 1E-315, 0, 1.6E303};
+    const progetto::Campi normale{1E17, 2E15, 5E16, 0, 1E-300, 0, 1.6E288};
+    ASSERT_TRUE(progetto::Risolvibile(subnormale));
+    ASSERT_LT(subnormale.f, std::numeric_limits<double>::min());
+    const Banda piccola = BandaEntro(progetto::Risolta(subnormale), 2);
+    const Banda attesa = BandaEntro(progetto::Risolta(normale), 2);
+    ASSERT_TRUE(attesa.Inferiore && attesa.Superiore);
+    ASSERT_TRUE(piccola.Inferiore && piccola.Superiore);
+    EXPECT_NEAR(*piccola.Inferiore / subnormale.f, *attesa.Inferiore / normale.f, 1E-6);
+    EXPECT_NEAR(*piccola.Superiore / subnormale.f, *attesa.Superiore / normale.f, 1E-6);
+}
+
 struct CasoNonFinito {
     const char* nome;
     double Rete::*campo;  // nullptr: the limit is the bad value

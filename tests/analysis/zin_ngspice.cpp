@@ -3,23 +3,21 @@
 // a 1 A AC current source, so the input node's voltage is Zin; ngspice writes
 // its real and imaginary parts, which are read back with from_chars.
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <complex>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <string>
-#include <string_view>
-#include <system_error>
-#include <vector>
 
 #include "analysis/rete.h"
 #include "matching/calcola_c1c2.h"
+#include "uscita_ngspice.h"
 
 namespace {
+
+using uscita_ngspice::Numero;
 
 constexpr double Pi = 3.14159265358979;
 constexpr double Tolleranza = 1E-9;
@@ -28,12 +26,6 @@ struct Campi {
     const char* nome;
     double Rs, Ri, Xi, Lpar, f, L1, C;
 };
-
-std::string Numero(double x)
-{
-    std::array<char, 32> cifre{};
-    return std::string(cifre.data(), std::to_chars(cifre.data(), cifre.data() + cifre.size(), x).ptr);
-}
 
 // Values in SI; Xi becomes the series part that has it at f.
 std::string Netlist(const analisi::Rete& r, const std::filesystem::path& uscita)
@@ -67,41 +59,6 @@ std::string Netlist(const analisi::Rete& r, const std::filesystem::path& uscita)
            ".end\n";
 }
 
-// Rows of frequency (Hz), real and imaginary part of V(in).
-std::vector<std::array<double, 3>> LeggiRighe(const std::filesystem::path& file, bool& letto)
-{
-    std::ifstream in(file);
-    const std::string testo((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::vector<double> numeri;
-    const char* p = testo.data();
-    const char* const fine = testo.data() + testo.size();
-    letto = true;
-    while (p < fine) {
-        while (p < fine && (*p == ' ' || *p == '\n' || *p == '\t' || *p == '\r')) {
-            ++p;
-        }
-        if (p == fine) {
-            break;
-        }
-        double x = 0;
-        const auto [dopo, errore] = std::from_chars(p, fine, x);
-        if (errore != std::errc{}) {
-            letto = false;
-            break;
-        }
-        numeri.push_back(x);
-        p = dopo;
-    }
-    std::vector<std::array<double, 3>> righe;
-    for (std::size_t i = 0; i + 2 < numeri.size(); i += 3) {
-        righe.push_back({numeri[i], numeri[i + 1], numeri[i + 2]});
-    }
-    if (numeri.size() % 3 != 0) {
-        letto = false;
-    }
-    return righe;
-}
-
 bool Confronta(const std::string& ngspice, const std::filesystem::path& cartella, const Campi& c)
 {
     const auto esito = matching::CalcolaC1C2(c.Rs, c.Ri, c.Xi, c.Lpar, c.f, c.L1, c.C);
@@ -121,14 +78,15 @@ bool Confronta(const std::string& ngspice, const std::filesystem::path& cartella
         std::cerr << c.nome << ": ngspice failed, see " << registro << "\n";
         return false;
     }
-    bool letto = false;
-    const auto righe = LeggiRighe(uscita, letto);
-    if (!letto || righe.size() != 6) {
+    // Each row: frequency (Hz), real and imaginary part of V(in).
+    const auto righe = uscita_ngspice::LeggiRighe(uscita, 3);
+    if (!righe || righe->size() != 6) {
         std::cerr << c.nome << ": cannot read six rows of three numbers from " << uscita << "\n";
         return false;
     }
     bool bene = true;
-    for (const auto& [hertz, parteReale, parteImmaginaria] : righe) {
+    for (const auto& riga : *righe) {
+        const double hertz = riga[0], parteReale = riga[1], parteImmaginaria = riga[2];
         const double fx = hertz / 1E6;
         const std::complex<double> simulata(parteReale, parteImmaginaria);
         const std::complex<double> calcolata = analisi::PuntiRete(rete, fx).Ingresso;
