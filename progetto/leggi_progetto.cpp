@@ -23,7 +23,10 @@ std::string Cifre(Intero n)
     return std::string(cifre.data(), std::to_chars(cifre.data(), cifre.data() + cifre.size(), n).ptr);
 }
 
-std::string Sotto(std::string_view sopra, std::string_view nome) { return std::string(sopra) + "." + std::string(nome); }
+std::string Sotto(std::string_view sopra, std::string_view nome)
+{
+    return std::string(sopra) + "." + std::string(nome);
+}
 
 Nomi NomiNoti()
 {
@@ -209,8 +212,8 @@ Lettura ProgettoDa(const ChiaviLette& lette)
 Lettura Leggi(std::string_view testo)
 {
     if (testo.size() > LimiteByte) {
-        return Rifiuto("Il file è troppo grande per un progetto Brelvano: supera i " + Cifre(LimiteByte / (1024 * 1024)) +
-                       " MB.");
+        return Rifiuto("Il file è troppo grande per un progetto Brelvano: supera i " +
+                       Cifre(LimiteByte / (1024 * 1024)) + " MB.");
     }
     static const Nomi nomi = NomiNoti();
     const LetturaJson json = LeggiChiavi(testo, nomi);

@@ -21,7 +21,8 @@ Posizione PosizioneDi(std::string_view testo, std::size_t offset)
         riga.remove_prefix(SegnoOrdineByte.size());
     }
     const auto righePrima = static_cast<std::size_t>(std::count(prima.begin(), prima.end(), '\n'));
-    const auto caratteri = static_cast<std::size_t>(std::count_if(riga.begin(), riga.end(), [](char c) { return !Continuazione(c); }));
+    const auto caratteri =
+        static_cast<std::size_t>(std::count_if(riga.begin(), riga.end(), [](char c) { return !Continuazione(c); }));
     return {righePrima + 1, caratteri + 1};
 }
 

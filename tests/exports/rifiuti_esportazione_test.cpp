@@ -64,7 +64,8 @@ TEST(Esportazioni, RefuseADesignThatIsNotWholeWithItsSentence)
 TEST(Esportazioni, SweepsRefuseAPointWhereZinIsNotFinite)
 {
     const analisi::Rete enorme = Con(&analisi::Rete::L1, 1E306);
-    const std::string frase = "A 352.5 MHz l'impedenza d'ingresso della rete non è finita: non c'è niente da esportare.";
+    const std::string frase =
+        "A 352.5 MHz l'impedenza d'ingresso della rete non è finita: non c'è niente da esportare.";
     for (const auto& scrivi : {Scrittore(esportazione::Touchstone), Scrittore(esportazione::Csv)}) {
         const Esportazione e = scrivi(enorme, 352.5, 587.5);
         EXPECT_FALSE(e.Testo);

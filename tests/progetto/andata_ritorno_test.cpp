@@ -96,7 +96,10 @@ INSTANTIATE_TEST_SUITE_P(
     Progetti, AssentiRestanoAssenti,
     testing::Values(Parziale{"full", esempio::Completo()},
                     Parziale{"no_analysis_fields", Con([](Progetto& p) { p.Analisi = {}; })},
-                    Parziale{"band_follows_f", Con([](Progetto& p) { p.Analisi.FMin.reset(); p.Analisi.FMax.reset(); })},
+                    Parziale{"band_follows_f", Con([](Progetto& p) {
+                                 p.Analisi.FMin.reset();
+                                 p.Analisi.FMax.reset();
+                             })},
                     Parziale{"only_power", Con([](Progetto& p) { p.Analisi = {}; p.Analisi.Potenza = "1"; })},
                     Parziale{"no_files", Con([](Progetto& p) { p.File = {}; })},
                     Parziale{"only_measurement", Con([](Progetto& p) { p.File.Transistor.reset(); })},
@@ -141,16 +144,17 @@ TEST(LeggiProgetto, ADottedKeyIsNotANestedOne)
         "campi": {"Ri": "2.71", "Xi": "5.9", "f": "470", "Lpar": "6", "L1": "4.58", "C": "0", "Rs": "7"}})");
     ASSERT_TRUE(letto.Letto) << letto.Errore;
     EXPECT_EQ(letto.Letto->Campi.Rs, "7");
-    EXPECT_FALSE(letto.Letto->Analisi.FMin);
+    EXPECT_TRUE(letto.Letto->Analisi == file_progetto::CampiAnalisi{});
+    EXPECT_TRUE(letto.Letto->File == file_progetto::FileInclusi{});
 }
 
-// Within the size limit, however large: an unknown key carries the rest.
-TEST(LeggiProgetto, TakesAProjectOfJustUnderTheLimit)
+// Skipped as it is read: the nesting costs no memory and no stack.
+TEST(LeggiProgetto, TakesAnUnknownKeyNestedAMillionDeep)
 {
     std::string testo = Scrivi(esempio::Completo());
-    testo.insert(1, "\"riempimento\": \"\",");
-    testo.insert(17, file_progetto::LimiteByte - testo.size(), 'x');
-    ASSERT_EQ(testo.size(), file_progetto::LimiteByte);
+    const std::size_t profondita = 1000000;
+    const std::string annidato = std::string(profondita, '[') + "{\"a\": 1}" + std::string(profondita, ']');
+    testo.insert(1, "\"annidato\": " + annidato + ",");
     const auto letto = Leggi(testo);
     ASSERT_TRUE(letto.Letto) << letto.Errore;
     EXPECT_TRUE(*letto.Letto == esempio::Completo());

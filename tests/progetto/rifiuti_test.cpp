@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 
 #include "progetto/leggi_progetto.h"
@@ -8,9 +9,11 @@ namespace {
 
 using file_progetto::Leggi;
 
+const std::string CampiValidi =
+    R"("campi": {"Rs": "50", "Ri": "2.71", "Xi": "5.9", "f": "470", "Lpar": "6", "L1": "4.58", "C": "0"})";
+
 const std::string Valido =
-    R"({"formato": "brelvano", "versione": 1, )"
-    R"("campi": {"Rs": "50", "Ri": "2.71", "Xi": "5.9", "f": "470", "Lpar": "6", "L1": "4.58", "C": "0"}, )"
+    R"({"formato": "brelvano", "versione": 1, )" + CampiValidi + ", " +
     R"("analisi": {"fmin": "352.5", "potenza": "1"}, )"
     R"("file": {"transistor": {"nome": "q1.s2p", "testo": "x"}, "misura": {"nome": "rete.s1p", "testo": "y"}}})";
 
@@ -73,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
         Rifiuto{"cut_short", R"({"formato": "brelvano")", NonJson(1, 23)},
         Rifiuto{"cut_short_after_a_newline", Valido.substr(0, 39) + "\n", NonJson(2, 1)},
         Rifiuto{"trailing_comma", Con(R"("C": "0"})", R"("C": "0",})"), NonJson(1, 137)},
-        Rifiuto{"comment", "// progetto\n" + Valido, NonJson(1, 1)}),
+        Rifiuto{"comment", "// progetto\n" + Valido, NonJson(1, 1)},
+        Rifiuto{"unclosed_deep_nesting", std::string(1000000, '['), NonJson(1, 1000001)}),
     [](const testing::TestParamInfo<Rifiuto>& info) { return std::string(info.param.nome); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -85,8 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Rifiuto{"format_in_capitals", Con(R"("brelvano")", R"("Brelvano")"), NonProgetto},
                     Rifiuto{"format_a_number", Con(R"("brelvano")", "1"), NonProgetto},
                     Rifiuto{"format_in_an_array", Con(R"("brelvano")", R"(["brelvano"])"), NonProgetto},
-                    Rifiuto{"format_nested_deeper", Con(R"("formato": "brelvano", )", R"("x": {"formato": "brelvano"}, )"),
-                            NonProgetto}),
+                    Rifiuto{"format_nested_deeper",
+                            Con(R"("formato": "brelvano", )", R"("x": {"formato": "brelvano"}, )"), NonProgetto}),
     [](const testing::TestParamInfo<Rifiuto>& info) { return std::string(info.param.nome); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -129,12 +133,9 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Campi, Rifiuti,
     testing::Values(
-        Rifiuto{"missing", Con(R"("campi": {"Rs": "50", "Ri": "2.71", "Xi": "5.9", "f": "470", "Lpar": "6", "L1": "4.58", "C": "0"}, )", ""),
-                "Manca la chiave «campi»."},
-        Rifiuto{"a_text", Con(R"("campi": {"Rs": "50", "Ri": "2.71", "Xi": "5.9", "f": "470", "Lpar": "6", "L1": "4.58", "C": "0"})", R"("campi": "50")"),
-                "La chiave «campi» deve essere un oggetto."},
-        Rifiuto{"an_array", Con(R"("campi": {"Rs": "50", "Ri": "2.71", "Xi": "5.9", "f": "470", "Lpar": "6", "L1": "4.58", "C": "0"})", R"("campi": [{"Rs": "50"}])"),
-                "La chiave «campi» deve essere un oggetto."},
+        Rifiuto{"missing", Con(CampiValidi + ", ", ""), "Manca la chiave «campi»."},
+        Rifiuto{"a_text", Con(CampiValidi, R"("campi": "50")"), "La chiave «campi» deve essere un oggetto."},
+        Rifiuto{"an_array", Con(CampiValidi, R"("campi": [{"Rs": "50"}])"), "La chiave «campi» deve essere un oggetto."},
         Rifiuto{"no_Rs", Con(R"("Rs": "50", )", ""), "Manca la chiave «campi.Rs»."},
         Rifiuto{"no_Lpar", Con(R"("Lpar": "6", )", ""), "Manca la chiave «campi.Lpar»."},
         Rifiuto{"no_C", Con(R"(, "C": "0")", ""), "Manca la chiave «campi.C»."},
@@ -159,7 +160,8 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     File, Rifiuti,
     testing::Values(
-        Rifiuto{"an_array", Con(R"("file": {)", R"("file": [], "vecchio": {)"), "La chiave «file» deve essere un oggetto."},
+        Rifiuto{"an_array", Con(R"("file": {)", R"("file": [], "vecchio": {)"),
+                "La chiave «file» deve essere un oggetto."},
         Rifiuto{"transistor_a_text", Con(R"({"nome": "q1.s2p", "testo": "x"})", R"("q1.s2p")"),
                 "La chiave «file.transistor» deve essere un oggetto."},
         Rifiuto{"no_name", Con(R"("nome": "rete.s1p", )", ""), "Manca la chiave «file.misura.nome»."},
@@ -170,10 +172,20 @@ INSTANTIATE_TEST_SUITE_P(
                 "La chiave «file.transistor.testo» deve essere un testo."}),
     [](const testing::TestParamInfo<Rifiuto>& info) { return std::string(info.param.nome); });
 
+constexpr std::size_t SessantaquattroMB = 64 * 1024 * 1024;
+
+// At the limit the text is read: the parser stops at its first byte.
+TEST(LeggiProgetto, ReadsATextOfJustTheLimit)
+{
+    std::string testo = "x";
+    testo.resize(SessantaquattroMB, ' ');
+    EXPECT_EQ(Leggi(testo).Errore, NonJson(1, 1));
+}
+
 TEST(LeggiProgetto, RefusesATextOverTheLimitUnread)
 {
     std::string testo = Valido;
-    testo.resize(file_progetto::LimiteByte + 1, ' ');
+    testo.resize(SessantaquattroMB + 1, ' ');
     const auto letto = Leggi(testo);
     EXPECT_FALSE(letto.Letto);
     EXPECT_EQ(letto.Errore, "Il file è troppo grande per un progetto Brelvano: supera i 64 MB.");
