@@ -39,7 +39,7 @@ bool Raccolta::IniziaInsieme(const Riga& riga)
         Rifiuta(riga.Numero, "frequenza fuori scala " + Citazione(riga.Voci.front()));
     }
     if (!dati_.Frequenze.empty() && !(f > dati_.Frequenze.back())) {
-        if (rumoreDopoCalo_ && riga.Voci.size() == ValoriRumore) {
+        if (rumoreDopoCalo_ && riga.Quante == ValoriRumore) {
             nelRumore_ = true;
             Rumore(riga);
             return false;
@@ -63,10 +63,10 @@ void Raccolta::Rete(const Riga& riga)
     if (letti_ == 0 && !IniziaInsieme(riga)) {
         return;
     }
-    if (letti_ + riga.Voci.size() > Attesi()) {
+    if (letti_ + riga.Quante > Attesi()) {
         // A set already begun must end where this line starts: it is the one short.
         if (letti_ == 0) {
-            Rifiuta(riga.Numero, AttesiTrovati(Attesi(), riga.Voci.size()));
+            Rifiuta(riga.Numero, AttesiTrovati(Attesi(), riga.Quante));
         }
         Rifiuta(rigaInsieme_, AttesiTrovati(Attesi(), letti_));
     }
@@ -101,8 +101,8 @@ void Raccolta::Completa()
 
 void Raccolta::Rumore(const Riga& riga)
 {
-    if (riga.Voci.size() != ValoriRumore) {
-        Rifiuta(riga.Numero, AttesiTrovati(ValoriRumore, riga.Voci.size(), "valori di rumore"));
+    if (riga.Quante != ValoriRumore) {
+        Rifiuta(riga.Numero, AttesiTrovati(ValoriRumore, riga.Quante, "valori di rumore"));
     }
     for (const auto voce : riga.Voci) {
         NumeroDaVoce(voce, riga.Numero);

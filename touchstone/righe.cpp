@@ -23,9 +23,11 @@ std::string_view SenzaSpazi(std::string_view testo)
     return testo;
 }
 
-void Parole(std::string_view testo, std::vector<std::string_view>& voci)
+// The first MassimoVoci words into voci; how many there are in all.
+std::size_t Parole(std::string_view testo, std::vector<std::string_view>& voci)
 {
     voci.clear();
+    std::size_t quante = 0;
     std::size_t i = 0;
     while (i < testo.size()) {
         while (i < testo.size() && Spazio(testo[i])) {
@@ -36,9 +38,13 @@ void Parole(std::string_view testo, std::vector<std::string_view>& voci)
             ++i;
         }
         if (i > inizio) {
-            voci.push_back(testo.substr(inizio, i - inizio));
+            if (voci.size() < MassimoVoci) {
+                voci.push_back(testo.substr(inizio, i - inizio));
+            }
+            ++quante;
         }
     }
+    return quante;
 }
 
 }  // namespace
@@ -58,7 +64,7 @@ bool Righe::Prossima(Riga& riga)
         if (!linea.empty()) {
             riga.Numero = numero_;
             riga.Testo = linea;
-            Parole(linea, riga.Voci);
+            riga.Quante = Parole(linea, riga.Voci);
             return true;
         }
     }

@@ -14,14 +14,14 @@ namespace {
 // Without the name's word, the first data line shows the ports.
 int PorteDaiValori(const Riga& riga)
 {
-    switch (riga.Voci.size()) {
+    switch (riga.Quante) {
     case 3:
         return 1;
     case 9:
         return 2;
     default:
         Rifiuta(riga.Numero, "attesi 3 valori (1 porta) o 9 (2 porte), trovati " +
-                                 TestoIntero(static_cast<long long>(riga.Voci.size())));
+                                 TestoIntero(static_cast<long long>(riga.Quante)));
     }
 }
 

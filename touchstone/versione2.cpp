@@ -152,7 +152,9 @@ void Versione2::SaltaInformazioni(const Riga& inizio)
 {
     Riga riga;
     while (righe_.Prossima(riga)) {
-        if (EParolaChiave(riga) && LeggiParolaChiave(riga).Nome == "end information") {
+        // Anything may stand in the block, even a '[' that never closes.
+        if (EParolaChiave(riga) && riga.Testo.find(']') != std::string_view::npos &&
+            LeggiParolaChiave(riga).Nome == "end information") {
             return;
         }
     }

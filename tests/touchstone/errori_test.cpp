@@ -36,6 +36,15 @@ const std::string V2 = "[Version] 2.0\n";
 const std::string UnaPortaV2 = V2 + "[Number of Ports] 1\n";                                  // lines 1–2
 const std::string DuePorteV2 = V2 + "[Number of Ports] 2\n[Two-Port Data Order] 12_21\n";     // lines 1–3
 const std::string UnaPortaV2Dati = UnaPortaV2 + "[Number of Frequencies] 1\n[Network Data]\n";  // lines 1–4
+std::string Zeri(int quanti)
+{
+    std::string zeri;
+    for (int i = 0; i < quanti; ++i) {
+        zeri += " 0";
+    }
+    return zeri;
+}
+
 const std::string Parametri2 = "1 0 2 0 3 0 4 0";                                               // after the frequency
 
 INSTANTIATE_TEST_SUITE_P(
@@ -46,6 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
                    2, 3, "riga 3: attesi 9 valori, trovati 8"},
         CasoErrore{"TwoPortLineOneLong", "# MHz RI\n10 " + Parametri2 + " 5\n", 2, 2,
                    "riga 2: attesi 9 valori, trovati 10"},
+        CasoErrore{"LineOfAMillionValuesCountsThemAll", "# MHz RI\n10" + Zeri(1'000'000) + "\n", 1, 2,
+                   "riga 2: attesi 3 valori, trovati 1000001"},
         CasoErrore{"WrappedSetLeftShort", "# MHz RI\n10 1 0 2 0\n20 " + Parametri2 + "\n", 2, 2,
                    "riga 2: attesi 9 valori, trovati 5"},
         CasoErrore{"LastSetCutShort", "# MHz RI\n10 0.1 0.2\n20 0.1\n", 1, 3, "riga 3: attesi 3 valori, trovati 2"},

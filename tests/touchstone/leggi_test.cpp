@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoBuono{"Version2WithEverySection",
                   "! maker's data\n[Version] 2.0\n# GHz S RI R 50\n[Number of Ports] 2\n[Two-Port Data Order] "
                   "12_21\n[Number of Frequencies] 2\n[Number of Noise Frequencies] 2\n[Matrix Format] full\n[Begin "
-                  "Information]\n[Manufacturer] anyone\nwhatever 1 2 3\n[End Information]\n[Network Data]\n1 1 0 2 0 3 "
+                  "Information]\n[Manufacturer] anyone\n[unclosed\nwhatever 1 2 3\n[End Information]\n[Network Data]\n1 1 0 2 0 3 "
                   "0 4 0\n2 5 0 6\n 0 7 0 8 0\n[Noise Data]\n1 1.2 0.5 30 0.4\n2 1.3 0.4 40 0.45\n[End]\nanything "
                   "after the end\n",
                   0, 2, 50, {1000, 2000}, {Due(1, 2, 3, 4), Due(5, 6, 7, 8)}},
