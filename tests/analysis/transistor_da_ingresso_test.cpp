@@ -122,6 +122,10 @@ TEST(TransistorDaIngresso, GivesBackTheTransistorReallyPresent)
         ++ritarati;
         EXPECT_NEAR(ritaratura.C1, atteso->C1, 1E-9 * atteso->C1) << testing::PrintToString(rete);
         EXPECT_NEAR(ritaratura.C2, atteso->C2, 1E-9 * atteso->C2) << testing::PrintToString(rete);
+        // And as the match itself would have solved it, knowing the transistor.
+        const auto diretta = matching::CalcolaC1C2(rete.Rs, vero.real(), vero.imag(), rete.Lpar, rete.f, rete.L1, rete.C);
+        EXPECT_NEAR(ritaratura.C1, diretta.C1, 1E-9 * diretta.C1) << testing::PrintToString(rete);
+        EXPECT_NEAR(ritaratura.C2, diretta.C2, 1E-9 * diretta.C2) << testing::PrintToString(rete);
         Rete ritarata = rete;
         ritarata.C1 = ritaratura.C1;
         ritarata.C2 = ritaratura.C2;
