@@ -1,5 +1,6 @@
 #include "analysis/rete.h"
 
+#include <cmath>
 #include <limits>
 
 #include "matching/finiti.h"
@@ -22,21 +23,55 @@ double ReattanzaTransistor(double Xi, double f, double fx)
     return Xi;  // 0, or a NaN that must not pass for a zero reactance
 }
 
+namespace {
+
+Stadi NessunoStadio()
+{
+    const double nessuno = std::numeric_limits<double>::quiet_NaN();
+    const Impedenza vuota(nessuno, nessuno);
+    return {.Transistore = vuota, .ConC = vuota, .ConL1 = vuota, .ConC2 = vuota, .Ingresso = vuota};
+}
+
+// No capacitor: a tiny one, as in the match.
+double CondensatoreC(const Rete& rete) { return rete.C == 0 ? 0.00001 : rete.C; }
+
+// Z less a branch of reactance X that was across it: 1/Z − 1/(jX), inverted.
+// Empty where Z is the branch itself, which then hides what lies behind it.
+std::optional<Impedenza> SenzaParallelo(Impedenza z, double X)
+{
+    const Impedenza ramo(0, X);
+    if (ramo == z) {
+        return std::nullopt;
+    }
+    const Impedenza resto = z * ramo / (ramo - z);
+    if (!std::isfinite(resto.real()) || !std::isfinite(resto.imag())) {
+        return std::nullopt;
+    }
+    return resto;
+}
+
+}  // namespace
+
 Stadi PuntiRete(const Rete& rete, double fx)
+{
+    if (!matching::TuttiFiniti({rete.Ri, rete.Xi, rete.f})) {
+        return NessunoStadio();
+    }
+    return PuntiRete(rete, Impedenza(rete.Ri, ReattanzaTransistor(rete.Xi, rete.f, fx)), fx);
+}
+
+Stadi PuntiRete(const Rete& rete, Impedenza transistore, double fx)
 {
     // An infinite C would read as a plain short, and a network that is not
     // all there must not look like a real one.
-    if (!matching::TuttiFiniti({rete.Ri, rete.Xi, rete.Lpar, rete.f, rete.L1, rete.C, rete.C1, rete.C2, fx})) {
-        const double nessuno = std::numeric_limits<double>::quiet_NaN();
-        const Impedenza vuota(nessuno, nessuno);
-        return {.Transistore = vuota, .ConC = vuota, .ConL1 = vuota, .ConC2 = vuota, .Ingresso = vuota};
+    if (!matching::TuttiFiniti({transistore.real(), transistore.imag(), rete.Lpar, rete.L1, rete.C, rete.C1, rete.C2, fx})) {
+        return NessunoStadio();
     }
-    const double C = rete.C == 0 ? 0.00001 : rete.C;  // no capacitor: a tiny one, as in the match
+    const double C = CondensatoreC(rete);
     const double XLpar = ReattanzaInduttanza(rete.Lpar, fx);
 
     // The same steps, in the same order, as the match's own check of Zi, so
     // that at fx = f both give the same figures.
-    const Impedenza transistore(rete.Ri, ReattanzaTransistor(rete.Xi, rete.f, fx));
     double R, X;
     matching::ParalleloImpedenze(transistore.real(), 0, transistore.imag(), ReattanzaCapacita(C, fx), R, X);
     const Impedenza conC(R, X);
@@ -45,6 +80,22 @@ Stadi PuntiRete(const Rete& rete, double fx)
     const Impedenza conC2(R, X);
     const Impedenza ingresso(R, X + ReattanzaCapacita(rete.C1, fx) + XLpar);
     return {.Transistore = transistore, .ConC = conC, .ConL1 = conL1, .ConC2 = conC2, .Ingresso = ingresso};
+}
+
+std::optional<Impedenza> TransistorDaIngresso(const Rete& rete, Impedenza ingresso, double fx)
+{
+    if (!matching::TuttiFiniti({ingresso.real(), ingresso.imag(), rete.Lpar, rete.L1, rete.C, rete.C1, rete.C2, fx})) {
+        return std::nullopt;
+    }
+    const double XLpar = ReattanzaInduttanza(rete.Lpar, fx);
+    // The forward steps undone from the generator's side: C1's branch, C2's, L1, C.
+    const Impedenza conC2 = ingresso - Impedenza(0, ReattanzaCapacita(rete.C1, fx) + XLpar);
+    const auto conL1 = SenzaParallelo(conC2, ReattanzaCapacita(rete.C2, fx) + XLpar);
+    if (!conL1) {
+        return std::nullopt;
+    }
+    const Impedenza conC = *conL1 - Impedenza(0, ReattanzaInduttanza(rete.L1, fx));
+    return SenzaParallelo(conC, ReattanzaCapacita(CondensatoreC(rete), fx));
 }
 
 std::array<Elemento, 4> Elementi(const Stadi& s)

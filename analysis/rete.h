@@ -2,6 +2,7 @@
 
 #include <array>
 #include <complex>
+#include <optional>
 
 // The solved network across frequency. Units as everywhere: ohm, MHz, nH, pF.
 namespace analisi {
@@ -31,6 +32,17 @@ struct Stadi {
 // pole of the network the later stages are not finite either: callers test
 // with std::isfinite before they use a value.
 Stadi PuntiRete(const Rete& rete, double fx);
+
+// The same ladder from a transistor impedance given at fx, such as one from
+// the maker's data; Ri, Xi and f of the network play no part. Not finite
+// values give NaN stages as above.
+Stadi PuntiRete(const Rete& rete, Impedenza transistore, double fx);
+
+// The inverse of the ladder at fx: the Zt that gives `ingresso` with the parts
+// of `rete`, so a measured Zin tells the transistor impedance really present.
+// Empty at a pole (a branch that hides everything behind it) and when any
+// value is not finite.
+std::optional<Impedenza> TransistorDaIngresso(const Rete& rete, Impedenza ingresso, double fx);
 
 // How a part joins the ladder: across the stage before it, or in series.
 enum class Collegamento { Parallelo, Serie };
