@@ -5,6 +5,8 @@
 
 namespace analisi {
 
+Impedenza CoefficienteRiflessione(Impedenza z, double Rs) { return (z - Rs) / (z + Rs); }
+
 double ModuloRiflessione(Impedenza z, double Rs) { return std::abs((z - Rs) / (z + Rs)); }
 
 double PerditaRitorno(double modulo)
@@ -16,12 +18,25 @@ double PerditaRitorno(double modulo)
     return 0 - 20 * std::log10(modulo);
 }
 
+double ModuloDaPerditaRitorno(double perdita) { return std::pow(10.0, -perdita / 20); }
+
 double RapportoOndeStazionarie(double modulo)
 {
     if (modulo >= 1) {
         return std::numeric_limits<double>::infinity();
     }
     return (1 + modulo) / (1 - modulo);
+}
+
+double ModuloDaRapportoOndeStazionarie(double vswr)
+{
+    if (vswr < 1) {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    if (std::isinf(vswr)) {
+        return 1;  // ∞/∞ would give NaN
+    }
+    return (vswr - 1) / (vswr + 1);
 }
 
 }  // namespace analisi

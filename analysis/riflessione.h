@@ -4,14 +4,20 @@
 
 namespace analisi {
 
-// |Γ| of z seen from a generator of resistance Rs. These three are plain
-// formulas: a NaN in gives a NaN out, for the caller to test.
+// These are plain formulas: a NaN in gives a NaN out, for the caller to test.
+
+// Γ of z seen from a generator of resistance Rs, (z − Rs)/(z + Rs).
+Impedenza CoefficienteRiflessione(Impedenza z, double Rs);
+
+// |Γ| of z seen from Rs.
 double ModuloRiflessione(Impedenza z, double Rs);
 
-// Return loss in dB; +infinity for a perfect match.
+// |Γ| ↔ return loss in dB: +infinity for a perfect match, and back.
 double PerditaRitorno(double modulo);
+double ModuloDaPerditaRitorno(double perdita);
 
-// VSWR; +infinity for |Γ| >= 1.
+// |Γ| ↔ VSWR: +infinity for |Γ| >= 1; back, 1 for +infinity and NaN below 1.
 double RapportoOndeStazionarie(double modulo);
+double ModuloDaRapportoOndeStazionarie(double vswr);
 
 }  // namespace analisi

@@ -11,7 +11,7 @@ namespace {
 analisi::Rete Predefinita()
 {
     const auto esito = matching::CalcolaC1C2(50, 2.71, 5.9, 6, 470, 4.58, 0);
-    return {50, 2.71, 5.9, 6, 470, 4.58, 0, esito.C1, esito.C2};
+    return {.Rs = 50, .Ri = 2.71, .Xi = 5.9, .Lpar = 6, .f = 470, .L1 = 4.58, .C = 0, .C1 = esito.C1, .C2 = esito.C2};
 }
 
 // The return loss plot's 1001 points, f·0.75 to f·1.25.
