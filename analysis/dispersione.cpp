@@ -13,8 +13,8 @@ namespace analisi {
 
 namespace {
 
-constexpr int Valori = 9;  // of each quantity, both ends of its range included
-constexpr int Casi = Valori * Valori * Valori * Valori;
+constexpr int Valori = ValoriDispersione;
+constexpr int Casi = CasiDispersione;
 
 // The i-th of the equally spaced values from da to a; std::lerp gives both
 // ends exactly, so a zero tolerance leaves the value untouched.
@@ -62,7 +62,8 @@ Dispersione DispersioneComponenti(const Rete& rete, double tolleranzaTransistor,
                     }
 
                     // The trimmers stay where the design put them.
-                    const Rete variata{rete.Rs, Ri, Xi, rete.Lpar, rete.f, L1, C, rete.C1, rete.C2};
+                    const Rete variata{.Rs = rete.Rs, .Ri = Ri, .Xi = Xi, .Lpar = rete.Lpar, .f = rete.f,
+                                       .L1 = L1, .C = C, .C1 = rete.C1, .C2 = rete.C2};
                     const double perdita = PerditaRitorno(ModuloRiflessione(PuntiRete(variata, rete.f).Ingresso, rete.Rs));
                     if (!std::isnan(perdita)) {
                         peggiore = std::min(peggiore, perdita);

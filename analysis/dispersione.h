@@ -6,6 +6,11 @@
 
 namespace analisi {
 
+// Each of the four quantities takes this many values, both ends of its range
+// included, and every combination is one case.
+inline constexpr int ValoriDispersione = 9;
+inline constexpr int CasiDispersione = ValoriDispersione * ValoriDispersione * ValoriDispersione * ValoriDispersione;
+
 // The trimmer ranges that a spread of the transistor's Ri, Xi and the
 // tolerances of L1 and C call for: 9 values of each, 6561 cases. A case the
 // match finds out of scale (a zero divisor) counts as one without a match.

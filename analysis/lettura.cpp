@@ -19,7 +19,7 @@ Lettura LetturaImpedenza(Impedenza zin, double Rs, double f)
         .Y = 1000.0 / zin,
         .ModuloGamma = modulo,
         // std::arg measures in radians of the true pi, so the degrees must too.
-        .AngoloGamma = std::arg(Riflessione(zin, Rs)) * 180 / std::numbers::pi,
+        .AngoloGamma = std::arg(CoefficienteRiflessione(zin, Rs)) * 180 / std::numbers::pi,
         .PerditaRitorno = PerditaRitorno(modulo),
         .Vswr = RapportoOndeStazionarie(modulo),
         .LSerie = std::nullopt,

@@ -106,4 +106,16 @@ std::array<Elemento, 4> Elementi(const Stadi& s)
              {"C1", Collegamento::Serie, s.ConC2, s.Ingresso}}};
 }
 
+std::vector<Impedenza> Percorso(const Elemento& e, int passi)
+{
+    std::vector<Impedenza> percorso;
+    percorso.reserve(static_cast<std::size_t>(passi) + 1);
+    for (int i = 0; i <= passi; ++i) {
+        const double t = static_cast<double>(i) / passi;
+        percorso.push_back(e.Modo == Collegamento::Parallelo ? 1.0 / (1.0 / e.Da + t * (1.0 / e.A - 1.0 / e.Da))
+                                                              : e.Da + t * (e.A - e.Da));
+    }
+    return percorso;
+}
+
 }  // namespace analisi

@@ -3,6 +3,7 @@
 #include <array>
 #include <complex>
 #include <optional>
+#include <vector>
 
 // The solved network across frequency. Units as everywhere: ohm, MHz, nH, pF.
 namespace analisi {
@@ -56,5 +57,10 @@ struct Elemento {
 
 // The four parts in the order the path runs from the transistor: C, L1, C2, C1.
 std::array<Elemento, 4> Elementi(const Stadi& stadi);
+
+// The impedances a part passes through as it grows from nothing to its value,
+// passi + 1 of them from Da to A (passi >= 1): a part across the stage moves
+// on a straight line of admittance, a part in series on one of impedance.
+std::vector<Impedenza> Percorso(const Elemento& elemento, int passi);
 
 }  // namespace analisi

@@ -5,7 +5,7 @@
 
 namespace analisi {
 
-Impedenza Riflessione(Impedenza z, double Rs) { return (z - Rs) / (z + Rs); }
+Impedenza CoefficienteRiflessione(Impedenza z, double Rs) { return (z - Rs) / (z + Rs); }
 
 Impedenza ImpedenzaDaRiflessione(Impedenza gamma, double Rs) { return Rs * (1.0 + gamma) / (1.0 - gamma); }
 
@@ -33,12 +33,25 @@ double PerditaRitorno(double modulo)
     return 0 - 20 * std::log10(modulo);
 }
 
+double ModuloDaPerditaRitorno(double perdita) { return std::pow(10.0, -perdita / 20); }
+
 double RapportoOndeStazionarie(double modulo)
 {
     if (modulo >= 1) {
         return std::numeric_limits<double>::infinity();
     }
     return (1 + modulo) / (1 - modulo);
+}
+
+double ModuloDaRapportoOndeStazionarie(double vswr)
+{
+    if (vswr < 1) {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    if (std::isinf(vswr)) {
+        return 1;  // ∞/∞ would give NaN
+    }
+    return (vswr - 1) / (vswr + 1);
 }
 
 }  // namespace analisi

@@ -32,4 +32,9 @@ Trimmer AnalisiTrimmer(double Cx, double Lpar, double f)
     return trimmer;
 }
 
+bool TaraturaCritica(const Trimmer& trimmer, double f)
+{
+    return trimmer.Autorisonanza && f > SogliaTaraturaCritica * *trimmer.Autorisonanza;
+}
+
 }  // namespace analisi

@@ -14,4 +14,11 @@ struct Trimmer {
 
 Trimmer AnalisiTrimmer(double Cx, double Lpar, double f);
 
+// Above this share of a trimmer's self-resonance its tuning turns critical.
+inline constexpr double SogliaTaraturaCritica = 0.7;
+
+// Whether f lies above that share of the trimmer's self-resonance; never
+// for a trimmer without one.
+bool TaraturaCritica(const Trimmer& trimmer, double f);
+
 }  // namespace analisi

@@ -2,30 +2,26 @@
 #include <benchmark/benchmark.h>
 
 #include "analysis/adattamento_perdite.h"
+#include "analysis/analisi_progetto.h"
 #include "analysis/banda.h"
 #include "analysis/banda_mezza_potenza.h"
 #include "analysis/dispersione.h"
 #include "analysis/perdite.h"
 #include "analysis/rete.h"
-#include "matching/calcola_c1c2.h"
+#include "predefinita.h"
 
 namespace {
 
-analisi::Rete Predefinita()
-{
-    const auto esito = matching::CalcolaC1C2(50, 2.71, 5.9, 6, 470, 4.58, 0);
-    return {50, 2.71, 5.9, 6, 470, 4.58, 0, esito.C1, esito.C2};
-}
-
-// The return loss plot's 1001 points, f·0.75 to f·1.25.
+// The return loss plot's points, f·0.75 to f·1.25.
 void SpazzataPuntiRete(benchmark::State& stato)
 {
     const analisi::Rete rete = Predefinita();
     const double fMin = rete.f * 0.75;
     const double fMax = rete.f * 1.25;
+    constexpr int Ultimo = analisi::PuntiSpazzata - 1;
     for (auto _ : stato) {
-        for (int i = 0; i <= 1000; ++i) {
-            benchmark::DoNotOptimize(analisi::PuntiRete(rete, fMin + (fMax - fMin) * i / 1000));
+        for (int i = 0; i <= Ultimo; ++i) {
+            benchmark::DoNotOptimize(analisi::PuntiRete(rete, fMin + (fMax - fMin) * i / Ultimo));
         }
     }
 }
@@ -59,10 +55,11 @@ void SpazzataIngressoConPerdite(benchmark::State& stato)
     const analisi::Rete rete = Predefinita();
     const double fMin = rete.f * 0.75;
     const double fMax = rete.f * 1.25;
+    constexpr int Ultimo = analisi::PuntiSpazzata - 1;
     for (auto _ : stato) {
-        for (int i = 0; i <= 1000; ++i) {
+        for (int i = 0; i <= Ultimo; ++i) {
             benchmark::DoNotOptimize(
-                analisi::IngressoConPerdite(rete, PerditePredefinite, fMin + (fMax - fMin) * i / 1000));
+                analisi::IngressoConPerdite(rete, PerditePredefinite, fMin + (fMax - fMin) * i / Ultimo));
         }
     }
 }

@@ -5,24 +5,22 @@
 #include <QApplication>
 #include <QLineEdit>
 
-#include <string_view>
-
-#include "form1.h"
+#include "analysis_window/finestra_analisi.h"
+#include "predefinita.h"
 
 namespace {
 
 void AggiornamentoFinestraAnalisi(benchmark::State& stato)
 {
-    Form1 form([](std::string_view) {});
-    form.show();
-    form.Command5_Click();
-    auto* finestra = form.findChild<QWidget*>(QStringLiteral("FinestraAnalisi"));
-    auto* vswr = form.findChild<QLineEdit*>(QStringLiteral("CampoVswr"));
-    if (finestra == nullptr || vswr == nullptr) {
-        stato.SkipWithError("the analysis window did not open");
+    finestra_analisi::FinestraAnalisi finestra;
+    finestra.Mostra(Predefinita());
+    finestra.show();
+    auto* vswr = finestra.findChild<QLineEdit*>(QStringLiteral("CampoVswr"));
+    if (vswr == nullptr) {
+        stato.SkipWithError("the analysis window has no CampoVswr");
         return;
     }
-    finestra->resize(1000, 700);  // the size it opens at on a desktop, larger than the offscreen screen
+    finestra.resize(1000, 700);  // the size it opens at on a desktop, larger than the offscreen screen
     QApplication::processEvents();
     // Two limits in turn, so that every edit really changes the band.
     const QString limiti[] = {QStringLiteral("2.1"), QStringLiteral("2")};
@@ -30,7 +28,7 @@ void AggiornamentoFinestraAnalisi(benchmark::State& stato)
     for (auto _ : stato) {
         vswr->setText(limiti[i++ % 2]);
         QApplication::processEvents();  // the chart lays its series out from posted events
-        finestra->repaint();            // and the whole window painted, whatever was left pending
+        finestra.repaint();             // and the whole window painted, whatever was left pending
     }
 }
 BENCHMARK(AggiornamentoFinestraAnalisi)->Unit(benchmark::kMillisecond);

@@ -4,13 +4,13 @@
 
 #include <QApplication>
 
-#include "aspetto.h"
+#include "app/aspetto.h"
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication applicazione(argc, argv);
-    PreparaAspetto();
+    programma::PreparaAspetto();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;

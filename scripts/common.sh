@@ -1,4 +1,4 @@
-# Shared by scripts/run and scripts/test: sourced, not run.
+# Shared by scripts/run, scripts/screenshots and scripts/test: sourced, not run.
 
 progetto=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
@@ -13,13 +13,16 @@ come_root() {
     fi
 }
 
+# installa_pacchetti LISTA...: the missing packages of scripts/debian-packages-LISTA.txt.
 installa_pacchetti() {
-    local mancanti=() pacchetto
-    while read -r pacchetto; do
-        if ! dpkg-query -W -f='${Status}' "$pacchetto" 2>/dev/null | grep -q 'install ok installed'; then
-            mancanti+=("$pacchetto")
-        fi
-    done < <(grep -v -E '^\s*(#|$)' "$progetto/scripts/debian-packages.txt")
+    local mancanti=() pacchetto lista
+    for lista in "$@"; do
+        while read -r pacchetto; do
+            if ! dpkg-query -W -f='${Status}' "$pacchetto" 2>/dev/null | grep -q 'install ok installed'; then
+                mancanti+=("$pacchetto")
+            fi
+        done < <(grep -v -E '^\s*(#|$)' "$progetto/scripts/debian-packages-$lista.txt")
+    done
     if [ "${#mancanti[@]}" -gt 0 ]; then
         echo "installing: ${mancanti[*]}"
         come_root apt-get update
@@ -40,10 +43,26 @@ assicura_locale_italiano() {
     come_root locale-gen
 }
 
-# compila CARTELLA [opzioni di cmake...]
+# compila CARTELLA [opzioni di cmake...], with CMAKE_BUILD_PARALLEL_LEVEL jobs, or one a core.
 compila() {
     local cartella=$1
     shift
     cmake -S "$progetto" -B "$cartella" "$@"
-    cmake --build "$cartella" --parallel "$(nproc)"
+    cmake --build "$cartella" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+}
+
+# The program with only the build packages: a build folder made here afresh
+# leaves out the tests, whose packages may be missing; one made before keeps
+# what it was made with.
+compila_programma() {
+    local opzioni=()
+    if [ ! -f "$1/CMakeCache.txt" ]; then
+        opzioni=(-DBUILD_TESTING=OFF)
+    fi
+    compila "$1" "${opzioni[@]}"
+}
+
+# prova CARTELLA: its whole ctest suite, with CTEST_PARALLEL_LEVEL jobs, or one a core.
+prova() {
+    ctest --test-dir "$1" --output-on-failure --no-tests=error --parallel "${CTEST_PARALLEL_LEVEL:-$(nproc)}"
 }

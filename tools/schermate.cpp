@@ -11,8 +11,8 @@
 #include <iostream>
 #include <string_view>
 
-#include "aspetto.h"
-#include "form1.h"
+#include "app/aspetto.h"
+#include "app/programma.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ int main(int argc, char* argv[])
     // The same pixels on any machine, and no window flashing on a desktop.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication applicazione(argc, argv);
-    PreparaAspetto();
+    programma::PreparaAspetto();
     const QDir cartella(QString::fromLocal8Bit(argv[1]));
     if (!cartella.mkpath(QStringLiteral("."))) {
         std::cerr << "schermate: cannot make the folder " << argv[1] << "\n";
@@ -65,17 +65,19 @@ int main(int argc, char* argv[])
 
     // A message box would be modal and wait for a click that never comes.
     bool messaggio = false;
-    Form1 form([&messaggio](std::string_view testo) {
+    programma::Programma programma([&messaggio](std::string_view testo) {
         std::cerr << "schermate: the window said: " << testo << "\n";
         messaggio = true;
     });
+    QWidget& form = programma.Principale();
     form.show();
     LasciaDisegnare();
 
     auto* calcola = form.findChild<QPushButton*>(QStringLiteral("Command2"));
     auto* C1 = form.findChild<QLabel*>(QStringLiteral("Label31"));
-    if (calcola == nullptr || C1 == nullptr) {
-        std::cerr << "schermate: Form1 has no Command2 or no Label31\n";
+    auto* analisi = form.findChild<QPushButton*>(QStringLiteral("Command5"));
+    if (calcola == nullptr || C1 == nullptr || analisi == nullptr) {
+        std::cerr << "schermate: Form1 has no Command2, Label31 or Command5\n";
         return 1;
     }
     calcola->click();
@@ -88,11 +90,6 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    auto* analisi = form.findChild<QPushButton*>(QStringLiteral("Command5"));
-    if (analisi == nullptr) {
-        std::cout << "schermate: Form1 has no Command5 yet, so no finestra-analisi.png\n";
-        return 0;
-    }
     analisi->click();
     LasciaDisegnare();
     QWidget* finestraAnalisi = FinestraDiPrimoLivello(QStringLiteral("FinestraAnalisi"));

@@ -1,8 +1,8 @@
-#include "caratteri.h"
+#include "window/caratteri.h"
 
 #include <QStringList>
 
-namespace caratteri {
+namespace finestra_principale::caratteri {
 
 namespace {
 
@@ -43,4 +43,4 @@ QFont Ohm() { return Carattere(Symbol, 9, true); }
 
 QFont Intestazione() { return Carattere(MsSansSerif, 9.75, true); }
 
-}  // namespace caratteri
+}  // namespace finestra_principale::caratteri

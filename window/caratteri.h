@@ -4,9 +4,9 @@
 
 // The faces the window asks for, with the free faces that stand in for them
 // (Liberation Sans has Arial's metrics, the nearest to MS Sans Serif).
-namespace caratteri {
+namespace finestra_principale::caratteri {
 
-// Call once, before any widget is made (PreparaAspetto does).
+// Call once, before any widget is made (the program does, as it starts).
 void RegistraSostituti();
 
 QFont Finestra();       // the heading and the explanations
@@ -15,4 +15,4 @@ QFont Campi();          // fields, results, buttons, names and units
 QFont Ohm();            // the bracketed omega of the ohm labels
 QFont Intestazione();   // the "Zi" name
 
-}  // namespace caratteri
+}  // namespace finestra_principale::caratteri

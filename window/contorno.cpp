@@ -1,7 +1,9 @@
-#include "contorno.h"
+#include "window/contorno.h"
 
 #include <QPainter>
 #include <QPen>
+
+namespace finestra_principale {
 
 void Contorno::paintEvent(QPaintEvent*)
 {
@@ -12,3 +14,5 @@ void Contorno::paintEvent(QPaintEvent*)
     // A pen centred on the path: move it inwards by half its width so all of it shows.
     pittore.drawRect(QRectF(rect()).adjusted(Spessore / 2.0, Spessore / 2.0, -Spessore / 2.0, -Spessore / 2.0));
 }
+
+}  // namespace finestra_principale

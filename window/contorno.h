@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+namespace finestra_principale {
+
 // A red rectangle outline, transparent inside and to the mouse, that frames
 // controls lying above it.
 class Contorno : public QWidget {
@@ -11,3 +13,5 @@ public:
 protected:
     void paintEvent(QPaintEvent* evento) override;
 };
+
+}  // namespace finestra_principale

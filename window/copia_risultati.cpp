@@ -1,4 +1,4 @@
-#include "copia_risultati.h"
+#include "window/copia_risultati.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -9,6 +9,8 @@
 #include <QStringList>
 
 #include <algorithm>
+
+namespace finestra_principale {
 
 namespace {
 
@@ -82,3 +84,5 @@ void RendiCopiabili(std::vector<RisultatoCopiabile> risultati, QObject* genitore
 {
     new CopiaRisultati(std::move(risultati), genitore);
 }
+
+}  // namespace finestra_principale

@@ -7,6 +7,8 @@
 class QLabel;
 class QObject;
 
+namespace finestra_principale {
+
 struct RisultatoCopiabile {
     QString nome;   // as the line of "Copia tutti i risultati" names it
     QString unita;
@@ -19,3 +21,5 @@ struct RisultatoCopiabile {
 // nothing: "Copia" is then disabled, and so is "Copia tutti i risultati"
 // unless every result shows a value.
 void RendiCopiabili(std::vector<RisultatoCopiabile> risultati, QObject* genitore);
+
+}  // namespace finestra_principale

@@ -2,32 +2,42 @@
 
 #include <QWidget>
 
+#include "analysis/rete.h"
 #include "fieldtext/controllo_casella_testo.h"
-#include "messaggi.h"
+#include "window/messaggi.h"
 
-class FinestraAnalisi;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace analisi {
-struct Rete;
-}
+namespace finestra_principale {
 
 // The program's main window. It holds all the state there is: the texts of
-// the entry fields and of the result labels.
+// the entry fields and of the result labels. What becomes of a solved design
+// is for whoever listens to its signals.
 class Form1 : public QWidget {
     Q_OBJECT
 
 public:
-    // Every message goes through mostra; by default the real message box.
-    explicit Form1(fieldtext::MostraMessaggio mostra = {}, QWidget* genitore = nullptr);
+    // Every message goes through mostra.
+    explicit Form1(fieldtext::MostraMessaggio mostra, QWidget* genitore = nullptr);
 
     void Command1_Click();  // "Dimensiona L e C"
     void Command2_Click();  // "Calcola C1 e C2"
     void Command3_Click();  // "Azzera"
     void Command4_Click();  // "Esci"
     void Command5_Click();  // "Analisi…"
+
+    // Writes L1 and C into their fields, as typed, and presses "Calcola C1 e C2".
+    void UsaValori(const QString& L1, const QString& C);
+
+signals:
+    // "Calcola C1 e C2" or "Analisi…" matched this design.
+    void ProgettoRisolto(const analisi::Rete& rete);
+    // No design any more: "Azzera", or a press that found no match.
+    void ProgettoAssente();
+    // "Analisi…" matched the design, just announced: its analysis is wanted on screen.
+    void AnalisiRichiesta(const analisi::Rete& rete);
 
 private:
     void CreaControlli();
@@ -37,9 +47,8 @@ private:
     // "Calcola C1 e C2" from its checks to its results and messages.
     enum class Esito { CampoErrato, SenzaAdattamento, Riuscito };
     Esito CalcolaAdattamento(analisi::Rete& rete);
-    // The analysis window, once made, shows the outcome of every such press.
-    void AggiornaAnalisi(Esito esito, const analisi::Rete& rete);
-    void UsaValoriNormalizzati(const QString& L1, const QString& C);
+    // A field at fault changes nothing, so it is no news either.
+    void Annuncia(Esito esito, const analisi::Rete& rete);
 
     fieldtext::MostraMessaggio mostra_;
 
@@ -59,5 +68,6 @@ private:
     QPushButton* Command3 = nullptr;
     QPushButton* Command4 = nullptr;
     QPushButton* Command5 = nullptr;
-    FinestraAnalisi* analisi_ = nullptr;  // made on the first "Analisi…"
 };
+
+}  // namespace finestra_principale

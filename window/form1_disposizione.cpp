@@ -5,16 +5,16 @@
 #include <QPalette>
 #include <QPushButton>
 
-#include "caratteri.h"
-#include "contorno.h"
-#include "copia_risultati.h"
-#include "finestra_messaggio.h"
-#include "form1.h"
-#include "icona.h"
-#include "posto_finestra.h"
-#include "schema.h"
-#include "tasto_invio.h"
-#include "testo_centrato.h"
+#include "window/caratteri.h"
+#include "window/contorno.h"
+#include "window/copia_risultati.h"
+#include "window/form1.h"
+#include "window/posto_finestra.h"
+#include "window/schema.h"
+#include "window/tasto_invio.h"
+#include "window/testo_centrato.h"
+
+namespace finestra_principale {
 
 namespace {
 
@@ -71,9 +71,6 @@ void Incornicia(QLabel* etichetta, const QColor& sfondo)
 
 Form1::Form1(fieldtext::MostraMessaggio mostra, QWidget* genitore) : QWidget(genitore), mostra_(std::move(mostra))
 {
-    if (!mostra_) {
-        mostra_ = [this](std::string_view messaggio) { MostraFinestraMessaggio(this, messaggio); };
-    }
     CreaControlli();
 }
 
@@ -81,7 +78,6 @@ void Form1::CreaControlli()
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Brelvano"));
-    setWindowIcon(IconaFinestra());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     const QRect area = InPixel(AreaFinestra);
@@ -267,3 +263,5 @@ void Form1::CreaControlli()
     }
     Command4->setFocus();
 }
+
+}  // namespace finestra_principale

@@ -1,4 +1,4 @@
-// What the four buttons do. Every press reads the fields afresh; values pass
+// What the five buttons do. Every press reads the fields afresh; values pass
 // between presses only through the fields.
 #include <QLabel>
 #include <QLineEdit>
@@ -6,18 +6,19 @@
 
 #include <cstdint>
 
-#include "analysis/rete.h"
 #include "fieldtext/leggi_numero.h"
 #include "fieldtext/testo_risultato.h"
-#include "form1.h"
 #include "matching/calcola_c1c2.h"
 #include "matching/dimensiona_lc.h"
+#include "window/form1.h"
+
+namespace finestra_principale {
 
 namespace {
 
 double Leggi(const QLineEdit* campo) { return fieldtext::LeggiNumero(campo->text().toStdString()); }
 
-QString Testo(double x, int posizione)
+QString TestoRisultato(double x, int posizione)
 {
     return QString::fromStdString(fieldtext::TestoRisultato(x, posizione));
 }
@@ -49,8 +50,8 @@ void Form1::Command1_Click()
         mostra_(messaggi::FuoriScala);
         return;
     }
-    Text13->setText(Testo(r.L1, 3));
-    Text3->setText(Testo(r.C, 3));
+    Text13->setText(TestoRisultato(r.L1, 3));
+    Text3->setText(TestoRisultato(r.C, 3));
     if (r.Avviso) {
         mostra_(messaggi::Avviso);
     }
@@ -63,7 +64,15 @@ Form1::Esito Form1::CalcolaAdattamento(analisi::Rete& rete)
         !Controlla(Text13, messaggi::L1)) {
         return Esito::CampoErrato;
     }
-    rete = {Leggi(Text1), Leggi(Text2), Leggi(Text5), Leggi(Text6), Leggi(Text9), Leggi(Text13), Leggi(Text3), 0, 0};
+    rete = {.Rs = Leggi(Text1),
+            .Ri = Leggi(Text2),
+            .Xi = Leggi(Text5),
+            .Lpar = Leggi(Text6),
+            .f = Leggi(Text9),
+            .L1 = Leggi(Text13),
+            .C = Leggi(Text3),
+            .C1 = 0,
+            .C2 = 0};
     const auto e = matching::CalcolaC1C2(rete.Rs, rete.Ri, rete.Xi, rete.Lpar, rete.f, rete.L1, rete.C);
     if (!e.Riuscito) {
         SvuotaRisultati();
@@ -72,26 +81,54 @@ Form1::Esito Form1::CalcolaAdattamento(analisi::Rete& rete)
     }
     rete.C1 = e.C1;
     rete.C2 = e.C2;
-    Label31->setText(Testo(e.C1, 3));
-    Label32->setText(Testo(e.C2, 3));
-    Label33->setText(Testo(e.Rin, 3));
-    Label34->setText(Testo(e.Xin, e.Xin < 0 ? 4 : 3));
+    Label31->setText(TestoRisultato(e.C1, 3));
+    Label32->setText(TestoRisultato(e.C2, 3));
+    Label33->setText(TestoRisultato(e.Rin, 3));
+    Label34->setText(TestoRisultato(e.Xin, e.Xin < 0 ? 4 : 3));
     return Esito::Riuscito;
+}
+
+void Form1::Annuncia(Esito esito, const analisi::Rete& rete)
+{
+    if (esito == Esito::Riuscito) {
+        emit ProgettoRisolto(rete);
+    } else if (esito == Esito::SenzaAdattamento) {
+        emit ProgettoAssente();
+    }
 }
 
 void Form1::Command2_Click()
 {
     analisi::Rete rete{};
-    AggiornaAnalisi(CalcolaAdattamento(rete), rete);
+    Annuncia(CalcolaAdattamento(rete), rete);
 }
 
 void Form1::Command3_Click()
 {
     SvuotaRisultati();
-    AggiornaAnalisi(Esito::SenzaAdattamento, {});
+    emit ProgettoAssente();
     for (QLineEdit* campo : {Text13, Text3, Text9, Text6, Text2, Text5}) {
         campo->clear();
     }
 }
 
 void Form1::Command4_Click() { close(); }
+
+void Form1::Command5_Click()
+{
+    analisi::Rete rete{};
+    const Esito esito = CalcolaAdattamento(rete);
+    Annuncia(esito, rete);
+    if (esito == Esito::Riuscito) {
+        emit AnalisiRichiesta(rete);
+    }
+}
+
+void Form1::UsaValori(const QString& L1, const QString& C)
+{
+    Text13->setText(L1);
+    Text3->setText(C);
+    Command2_Click();
+}
+
+}  // namespace finestra_principale

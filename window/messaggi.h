@@ -3,7 +3,7 @@
 #include <string_view>
 
 // Every text the handlers show, word for word as the users know them.
-namespace messaggi {
+namespace finestra_principale::messaggi {
 
 struct MessaggiCampo {
     std::string_view Frase;   // the field is empty
@@ -56,4 +56,4 @@ inline constexpr std::string_view FuoriScala =
     "Con questi valori il calcolo non è possibile (divisione per zero o numero troppo grande): controlla ad esempio "
     "che f e Ri non siano zero";
 
-}  // namespace messaggi
+}  // namespace finestra_principale::messaggi

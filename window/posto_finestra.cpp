@@ -1,4 +1,4 @@
-#include "posto_finestra.h"
+#include "window/posto_finestra.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -6,6 +6,8 @@
 #include <QWidget>
 
 #include <algorithm>
+
+namespace finestra_principale {
 
 namespace {
 
@@ -70,3 +72,5 @@ QPoint PostoSulloSchermo(QPoint posto, QSize cornice, QRect disponibile)
 }
 
 void ApriSulloSchermo(QWidget* finestra, QPoint posto) { new TieniSulloSchermo(finestra, posto); }
+
+}  // namespace finestra_principale

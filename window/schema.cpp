@@ -1,6 +1,8 @@
-#include "schema.h"
+#include "window/schema.h"
 
 #include <QPainter>
+
+namespace finestra_principale {
 
 Schema::Schema(QWidget* genitore) : QFrame(genitore), disegno_(QStringLiteral(":/assets/schema.svg"))
 {
@@ -16,3 +18,5 @@ void Schema::paintEvent(QPaintEvent* evento)
     area.moveCenter(contentsRect().center());
     disegno_.render(&pittore, area);
 }
+
+}  // namespace finestra_principale

@@ -3,6 +3,8 @@
 #include <QFrame>
 #include <QSvgRenderer>
 
+namespace finestra_principale {
+
 // The circuit's schematic, drawn from its vector source on every paint so it
 // stays sharp at any device pixel ratio.
 class Schema : public QFrame {
@@ -17,3 +19,5 @@ protected:
 private:
     QSvgRenderer disegno_;
 };
+
+}  // namespace finestra_principale

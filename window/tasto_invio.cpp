@@ -1,8 +1,10 @@
-#include "tasto_invio.h"
+#include "window/tasto_invio.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+
+namespace finestra_principale {
 
 namespace {
 
@@ -47,3 +49,5 @@ private:
 }  // namespace
 
 void PremiConInvio(QWidget* finestra, QPushButton* principale) { new TastoInvio(finestra, principale); }
+
+}  // namespace finestra_principale

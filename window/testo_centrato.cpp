@@ -1,4 +1,4 @@
-#include "testo_centrato.h"
+#include "window/testo_centrato.h"
 
 #include <QEvent>
 #include <QFontMetricsF>
@@ -8,6 +8,8 @@
 
 #include <cmath>
 #include <cstdlib>
+
+namespace finestra_principale {
 
 namespace {
 
@@ -65,3 +67,5 @@ protected:
 }  // namespace
 
 void CentraTesto(QLineEdit* campo) { new TestoCentrato(campo); }
+
+}  // namespace finestra_principale

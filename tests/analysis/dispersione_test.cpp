@@ -53,7 +53,8 @@ Attesa DispersioneOracolo(const Rete& r, double t, double tLC)
                     } else {
                         ++attesa.senzaAdattamento;
                     }
-                    const Rete variata{r.Rs, Ri, Xi, r.Lpar, r.f, L1, C, r.C1, r.C2};
+                    const Rete variata{.Rs = r.Rs, .Ri = Ri, .Xi = Xi, .Lpar = r.Lpar, .f = r.f, .L1 = L1, .C = C,
+                                       .C1 = r.C1, .C2 = r.C2};
                     attesa.peggiore =
                         std::min(attesa.peggiore, oracolo::PerditaRitorno(oracolo::Stadi(variata, r.f).Ingresso, r.Rs));
                 }

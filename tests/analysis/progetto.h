@@ -31,7 +31,8 @@ struct Campi {
 inline analisi::Rete Risolta(const Campi& c)
 {
     const auto esito = matching::CalcolaC1C2(c.Rs, c.Ri, c.Xi, c.Lpar, c.f, c.L1, c.C);
-    return {c.Rs, c.Ri, c.Xi, c.Lpar, c.f, c.L1, c.C, esito.C1, esito.C2};
+    return {.Rs = c.Rs, .Ri = c.Ri, .Xi = c.Xi, .Lpar = c.Lpar, .f = c.f, .L1 = c.L1, .C = c.C, .C1 = esito.C1,
+            .C2 = esito.C2};
 }
 
 inline bool Risolvibile(const Campi& c)

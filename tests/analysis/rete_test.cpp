@@ -146,4 +146,49 @@ TEST(PuntiRete, NonFiniteFrequencyLeavesNoStage)
     EXPECT_TRUE(std::isnan(punti.Ingresso.real()));
 }
 
+// The schematic's ladder from Q1: C across, L1 in series, C2 across, C1 in series.
+TEST(Elementi, RunFromTheTransistorToTheInputStageByStage)
+{
+    const Stadi s = PuntiRete(progetto::Predefinita(), 470);
+    const auto elementi = analisi::Elementi(s);
+    const char* const nomi[] = {"C", "L1", "C2", "C1"};
+    const analisi::Collegamento modi[] = {analisi::Collegamento::Parallelo, analisi::Collegamento::Serie,
+                                          analisi::Collegamento::Parallelo, analisi::Collegamento::Serie};
+    const Impedenza stadi[] = {s.Transistore, s.ConC, s.ConL1, s.ConC2, s.Ingresso};
+    for (std::size_t i = 0; i < elementi.size(); ++i) {
+        EXPECT_STREQ(elementi[i].Nome, nomi[i]);
+        EXPECT_EQ(elementi[i].Modo, modi[i]) << nomi[i];
+        EXPECT_EQ(elementi[i].Da, stadi[i]) << nomi[i];
+        EXPECT_EQ(elementi[i].A, stadi[i + 1]) << nomi[i];
+    }
+}
+
+// A reactive part leaves the conductance alone when it is across the stage,
+// the resistance when it is in series; its path runs from one stage to the next.
+TEST(Percorso, KeepsWhatTheReactivePartCannotChange)
+{
+    const Stadi s = PuntiRete(progetto::Dimensionata(), 470);
+    for (const analisi::Elemento& e : analisi::Elementi(s)) {
+        SCOPED_TRACE(e.Nome);
+        const auto percorso = analisi::Percorso(e, 8);
+        ASSERT_EQ(percorso.size(), 9u);
+        EXPECT_TRUE(Vicine(percorso.front(), e.Da, 1E-12)) << percorso.front() << " against " << e.Da;
+        EXPECT_TRUE(Vicine(percorso.back(), e.A, 1E-12)) << percorso.back() << " against " << e.A;
+        for (const Impedenza z : percorso) {
+            if (e.Modo == analisi::Collegamento::Parallelo) {
+                EXPECT_NEAR((1.0 / z).real(), (1.0 / e.Da).real(), std::abs(1.0 / e.Da) * 1E-12) << z;
+            } else {
+                EXPECT_NEAR(z.real(), e.Da.real(), std::abs(e.Da) * 1E-12) << z;
+            }
+        }
+        // Halfway in the plane where the part adds.
+        const Impedenza mezzo = percorso[4];
+        if (e.Modo == analisi::Collegamento::Parallelo) {
+            EXPECT_TRUE(Vicine(1.0 / mezzo, (1.0 / e.Da + 1.0 / e.A) / 2.0, 1E-12)) << mezzo;
+        } else {
+            EXPECT_TRUE(Vicine(mezzo, (e.Da + e.A) / 2.0, 1E-12)) << mezzo;
+        }
+    }
+}
+
 }  // namespace

@@ -11,12 +11,14 @@
 
 namespace {
 
+using analisi::CoefficienteRiflessione;
 using analisi::Impedenza;
 using analisi::ImpedenzaDaRiflessione;
+using analisi::ModuloDaPerditaRitorno;
+using analisi::ModuloDaRapportoOndeStazionarie;
 using analisi::ModuloRiflessione;
 using analisi::PerditaRitorno;
 using analisi::RapportoOndeStazionarie;
-using analisi::Riflessione;
 
 struct Carico {
     Impedenza z;
@@ -37,6 +39,58 @@ TEST_P(RiflessioneFinita, AgreesWithTheDefinitions)
     EXPECT_NEAR(modulo, oracolo::Gamma(c.z, c.Rs), 1E-15);
     EXPECT_NEAR(PerditaRitorno(modulo), oracolo::PerditaRitorno(c.z, c.Rs), 1E-12);
     EXPECT_NEAR(RapportoOndeStazionarie(modulo), oracolo::Vswr(c.z, c.Rs), oracolo::Vswr(c.z, c.Rs) * 1E-12);
+}
+
+// Γ with its phase: the admittance form (Ys − Y)/(Ys + Y), from the same z.
+TEST_P(RiflessioneFinita, CoefficientAgreesWithTheAdmittanceForm)
+{
+    const auto& c = GetParam();
+    const Impedenza y = 1.0 / c.z;
+    const Impedenza ys = 1.0 / c.Rs;
+    const Impedenza atteso = (ys - y) / (ys + y);
+    EXPECT_LT(std::abs(CoefficienteRiflessione(c.z, c.Rs) - atteso), 1E-14) << CoefficienteRiflessione(c.z, c.Rs);
+    EXPECT_NEAR(std::abs(CoefficienteRiflessione(c.z, c.Rs)), ModuloRiflessione(c.z, c.Rs), 1E-15);
+}
+
+// Each conversion undone by its inverse, over the whole useful range of |Γ|.
+TEST(Riflessione, EachConversionIsUndoneByItsInverse)
+{
+    for (double modulo : {0.0, 1E-9, 0.01, 1 / 3.0, 0.5, 0.9, 0.999}) {
+        EXPECT_NEAR(ModuloDaPerditaRitorno(PerditaRitorno(modulo)), modulo, 1E-15) << modulo;
+        EXPECT_NEAR(ModuloDaRapportoOndeStazionarie(RapportoOndeStazionarie(modulo)), modulo, 1E-12) << modulo;
+    }
+}
+
+struct Conversione {
+    double vswr, modulo, perdita;  // dB
+};
+
+void PrintTo(const Conversione& c, std::ostream* os) { *os << "VSWR " << c.vswr; }
+
+class Conversioni : public testing::TestWithParam<Conversione> {};
+
+// |Γ| = (s − 1)/(s + 1), RL = −20·log10 |Γ|: VSWR 2 is |Γ| 1/3 and 9.542 dB.
+TEST_P(Conversioni, VswrModulusAndReturnLossAgree)
+{
+    const Conversione& c = GetParam();
+    EXPECT_NEAR(ModuloDaRapportoOndeStazionarie(c.vswr), c.modulo, 1E-12);
+    EXPECT_NEAR(RapportoOndeStazionarie(c.modulo), c.vswr, c.vswr * 1E-12);
+    EXPECT_NEAR(PerditaRitorno(c.modulo), c.perdita, 1E-4);
+    EXPECT_NEAR(ModuloDaPerditaRitorno(c.perdita), c.modulo, 1E-5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabella, Conversioni,
+                         testing::Values(Conversione{1.5, 0.2, 13.9794}, Conversione{2, 1 / 3.0, 9.5424},
+                                         Conversione{3, 0.5, 6.0206}, Conversione{9, 0.8, 1.9382}));
+
+TEST(Riflessione, InversesAtTheEnds)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(ModuloDaRapportoOndeStazionarie(1), 0);
+    EXPECT_EQ(ModuloDaRapportoOndeStazionarie(inf), 1);
+    EXPECT_TRUE(std::isnan(ModuloDaRapportoOndeStazionarie(0.5)));
+    EXPECT_EQ(ModuloDaPerditaRitorno(inf), 0);
+    EXPECT_EQ(ModuloDaPerditaRitorno(0), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Carichi, RiflessioneFinita,
@@ -101,6 +155,9 @@ TEST(Riflessione, NaNStaysNaN)
     EXPECT_TRUE(std::isnan(ModuloRiflessione({0, 5.9}, nan)));
     EXPECT_TRUE(std::isnan(PerditaRitorno(nan)));
     EXPECT_TRUE(std::isnan(RapportoOndeStazionarie(nan)));
+    EXPECT_TRUE(std::isnan(CoefficienteRiflessione({nan, 0}, 50).real()));
+    EXPECT_TRUE(std::isnan(ModuloDaPerditaRitorno(nan)));
+    EXPECT_TRUE(std::isnan(ModuloDaRapportoOndeStazionarie(nan)));
 }
 
 // |Γ| in extended precision, then rounded once: for a load close to the rim
@@ -185,7 +242,7 @@ class RiflessioneComplessa : public testing::TestWithParam<Carico> {};
 TEST_P(RiflessioneComplessa, AgreesWithTheChartFormulasAndWithItsInverse)
 {
     const auto& c = GetParam();
-    const Impedenza gamma = Riflessione(c.z, c.Rs);
+    const Impedenza gamma = CoefficienteRiflessione(c.z, c.Rs);
     const Impedenza attesa = GammaDaFormula(c.z, c.Rs);
     EXPECT_NEAR(gamma.real(), attesa.real(), 1E-15);
     EXPECT_NEAR(gamma.imag(), attesa.imag(), 1E-15);
@@ -224,7 +281,7 @@ TEST_P(ImpedenzaSottoPunto, AgreesWithTheChartFormulasAndWithItsInverse)
     EXPECT_NEAR(z.real(), attesa.real(), scala * 1E-14);
     EXPECT_NEAR(z.imag(), attesa.imag(), scala * 1E-14);
 
-    const Impedenza ritorno = Riflessione(z, p.Rs);
+    const Impedenza ritorno = CoefficienteRiflessione(z, p.Rs);
     EXPECT_NEAR(ritorno.real(), p.gamma.real(), 1E-13);
     EXPECT_NEAR(ritorno.imag(), p.gamma.imag(), 1E-13);
 }

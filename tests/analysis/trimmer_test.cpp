@@ -74,4 +74,33 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoTrimmer{"FrequencyInfinite", 10, 6, Inf, false, false}),
     [](const testing::TestParamInfo<CasoTrimmer>& info) { return std::string(info.param.nome); });
 
+struct CasoTaratura {
+    double autorisonanza;  // MHz; 0 for none
+    double f;
+    bool critica;
+};
+
+void PrintTo(const CasoTaratura& c, std::ostream* os)
+{
+    *os << "self-resonance " << c.autorisonanza << " MHz at f " << c.f << " MHz";
+}
+
+class Taratura : public testing::TestWithParam<CasoTaratura> {};
+
+// Above 0.7 of the self-resonance the tuning turns touchy.
+TEST_P(Taratura, IsCriticalOnlyAboveSevenTenthsOfTheSelfResonance)
+{
+    const CasoTaratura& c = GetParam();
+    analisi::Trimmer trimmer{};
+    if (c.autorisonanza > 0) {
+        trimmer.Autorisonanza = c.autorisonanza;
+    }
+    EXPECT_EQ(analisi::TaraturaCritica(trimmer, c.f), c.critica);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, Taratura,
+                         testing::Values(CasoTaratura{724.8427, 470, false}, CasoTaratura{1000, 700, false},
+                                         CasoTaratura{1000, 700.1, true}, CasoTaratura{400, 470, true},
+                                         CasoTaratura{0, 470, false}, CasoTaratura{1000, NaN, false}));
+
 }  // namespace

@@ -68,10 +68,12 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoValore{NaN, Serie::E12, 0}, CasoValore{Inf, Serie::E24, 0},
                     CasoValore{-Inf, Serie::E12, 0}));
 
-// The values of the series, two digits each, with 100 as the next decade's 10.
-const std::vector<int> ValoriE12{10, 12, 15, 18, 22, 27, 33, 39, 47, 56, 68, 82, 100};
-const std::vector<int> ValoriE24{10, 11, 12, 13, 15, 16, 18, 20, 22, 24, 27, 30, 33,
-                                 36, 39, 43, 47, 51, 56, 62, 68, 75, 82, 91, 100};
+// One decade of each series as IEC 60063 lists it.
+const std::vector<std::string> TabellaE12{"1.0", "1.2", "1.5", "1.8", "2.2", "2.7",
+                                          "3.3", "3.9", "4.7", "5.6", "6.8", "8.2"};
+const std::vector<std::string> TabellaE24{"1.0", "1.1", "1.2", "1.3", "1.5", "1.6", "1.8", "2.0",
+                                          "2.2", "2.4", "2.7", "3.0", "3.3", "3.6", "3.9", "4.3",
+                                          "4.7", "5.1", "5.6", "6.2", "6.8", "7.5", "8.2", "9.1"};
 
 std::string Testo(int n)
 {
@@ -79,10 +81,12 @@ std::string Testo(int n)
     return std::string(cifre, std::to_chars(cifre, cifre + sizeof cifre, n).ptr);
 }
 
-// mantissa·10^esponente, read from its decimal text.
-double Decimale(int mantissa, int esponente)
+// The i-th value of the series from the decade of 10^esponente up, read from
+// its decimal text: past the table's end, the next decade begins again at 1.0.
+double Valore(const std::vector<std::string>& tabella, std::size_t i, int esponente)
 {
-    const std::string testo = Testo(mantissa) + "e" + Testo(esponente);
+    const int decade = esponente + static_cast<int>(i / tabella.size());
+    const std::string testo = tabella[i % tabella.size()] + "e" + Testo(decade);
     double valore = 0;
     EXPECT_EQ(std::from_chars(testo.data(), testo.data() + testo.size(), valore).ec, std::errc{});
     return valore;
@@ -92,13 +96,13 @@ class OgniDecade : public testing::TestWithParam<Serie> {};
 
 TEST_P(OgniDecade, EveryValueIsItselfAndEveryTieGoesUp)
 {
-    const auto& valori = GetParam() == Serie::E12 ? ValoriE12 : ValoriE24;
-    for (int esponente = -2; esponente <= 6; ++esponente) {
-        for (std::size_t i = 0; i + 1 < valori.size(); ++i) {
-            const double basso = Decimale(valori[i], esponente);
-            const double alto = Decimale(valori[i + 1], esponente);
+    const auto& tabella = GetParam() == Serie::E12 ? TabellaE12 : TabellaE24;
+    for (int esponente = -1; esponente <= 7; ++esponente) {
+        for (std::size_t i = 0; i < tabella.size(); ++i) {
+            const double basso = Valore(tabella, i, esponente);
+            const double alto = Valore(tabella, i + 1, esponente);
             EXPECT_EQ(ValoreNormalizzato(basso, GetParam()), basso);
-            const double pareggio = std::sqrt(double(valori[i]) * valori[i + 1]) * std::pow(10.0, esponente);
+            const double pareggio = std::sqrt(basso * alto);
             EXPECT_EQ(ValoreNormalizzato(pareggio, GetParam()), alto) << "tie " << pareggio;
             EXPECT_EQ(ValoreNormalizzato(pareggio * (1 - 1E-9), GetParam()), basso) << "below the tie " << pareggio;
         }

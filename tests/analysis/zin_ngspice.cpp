@@ -66,7 +66,8 @@ bool Confronta(const std::string& ngspice, const std::filesystem::path& cartella
         std::cerr << c.nome << ": the network does not match\n";
         return false;
     }
-    const analisi::Rete rete{c.Rs, c.Ri, c.Xi, c.Lpar, c.f, c.L1, c.C, esito.C1, esito.C2};
+    const analisi::Rete rete{.Rs = c.Rs, .Ri = c.Ri, .Xi = c.Xi, .Lpar = c.Lpar, .f = c.f, .L1 = c.L1, .C = c.C,
+                             .C1 = esito.C1, .C2 = esito.C2};
     const auto base = cartella / (std::string("zin_") + c.nome);
     const auto netlist = base.string() + ".cir";
     const auto uscita = base.string() + ".txt";

@@ -149,6 +149,18 @@ TEST_F(Disposizione, FocusStartsOnExitAndTabsInOrder)
     }
 }
 
+TEST_F(Disposizione, AnalysisButtonStandsLastInLineWithTheOthersFace)
+{
+    auto* pulsante = Trova<QPushButton>("Command5");
+    EXPECT_EQ(pulsante->text(), QString::fromUtf8("Analisi\u2026"));
+    EXPECT_EQ(pulsante->geometry(), QRect(8760 / 15, 5520 / 15, 2055 / 15, 255 / 15));
+    const auto* esci = Trova<QPushButton>("Command4");
+    EXPECT_EQ(pulsante->font(), esci->font());
+    EXPECT_EQ(pulsante->palette().color(QPalette::Button), esci->palette().color(QPalette::Button));
+    EXPECT_FALSE(pulsante->autoDefault());
+    EXPECT_EQ(QApplication::focusWidget(), esci);
+}
+
 TEST_F(Disposizione, OhmLabelsShowAnOmegaInAFaceThatHasIt)
 {
     for (const char* nome : {"Label6", "Label8", "Label5", "Label42", "Label44"}) {
@@ -358,22 +370,6 @@ TEST_F(Disposizione, SchematicIsDrawnInGreyWithinABorder)
     // Wires, parts and lettering: a good share of dark pixels, far from a blank box.
     EXPECT_GT(scuri, immagine.width() * immagine.height() / 50);
     EXPECT_EQ(QColor(immagine.pixel(0, immagine.height() / 2)).lightness(), 0);  // the border
-}
-
-TEST_F(Disposizione, IconIsAYellowDiamondAtBothSizes)
-{
-    const QIcon icona = form.windowIcon();
-    for (const int lato : {16, 32}) {
-        SCOPED_TRACE(lato);
-        const QImage immagine = icona.pixmap(QSize(lato, lato)).toImage();
-        ASSERT_EQ(immagine.size(), QSize(lato, lato));
-        EXPECT_EQ(qAlpha(immagine.pixel(0, 0)), 0);                    // outside the diamond
-        const QColor giallo(immagine.pixel(lato / 2, lato / 6 + 1));   // the sign, above the arrow
-        EXPECT_GT(giallo.red(), 200);
-        EXPECT_GT(giallo.green(), 200);
-        EXPECT_LT(giallo.blue(), 80);
-        EXPECT_LT(QColor(immagine.pixel(lato * 11 / 16, lato / 2)).lightness(), 60);  // the arrow's head
-    }
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "finestra.h"
-#include "posto_finestra.h"
+#include "window/posto_finestra.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ class Posto : public testing::TestWithParam<CasoPosto> {};
 TEST_P(Posto, KeepsThePlaceOrMovesJustEnoughToFit)
 {
     const CasoPosto& c = GetParam();
-    EXPECT_EQ(PostoSulloSchermo(c.posto, c.cornice, c.disponibile), c.atteso);
+    EXPECT_EQ(finestra_principale::PostoSulloSchermo(c.posto, c.cornice, c.disponibile), c.atteso);
 }
 
 // The window's frame: 828 x 462 inside, with a 4 px border and a 23 px caption bar.

@@ -3,10 +3,10 @@
 #include <utility>
 #include <vector>
 
+#include "../frasi_form1.h"
+#include "../stampa.h"
 #include "fieldtext/leggi_numero.h"
 #include "finestra.h"
-#include "messaggi.h"
-#include "../stampa.h"
 
 namespace {
 
@@ -16,30 +16,7 @@ std::string S(std::string_view testo) { return std::string(testo); }
 
 const char* const Risultati[] = {"Label31", "Label32", "Label33", "Label34"};
 
-struct Controllo {
-    const char* campo;
-    const char* testo;
-    std::string_view vuoto;
-};
-
-class Pulsanti : public Finestra {
-protected:
-    // Empties every field the button checks, then fills them one by one: each
-    // press must stop at the next field in order, with that field's message.
-    void ControllaOrdine(const char* pulsante, std::initializer_list<Controllo> ordine)
-    {
-        for (const Controllo& c : ordine) {
-            Scrivi(c.campo, "");
-        }
-        for (const Controllo& c : ordine) {
-            messaggi.mostrati.clear();
-            Clic(pulsante);
-            EXPECT_EQ(Mostrati(), Messaggi{S(c.vuoto)}) << pulsante << " at " << c.campo;
-            Scrivi(c.campo, QString::fromLatin1(c.testo));
-        }
-        messaggi.mostrati.clear();
-    }
-};
+using Pulsanti = Finestra;
 
 TEST_F(Pulsanti, DefaultsShowTheMatchInResultForm)
 {
@@ -66,7 +43,7 @@ TEST_F(Pulsanti, SizingWritesL1AndCAndAdvisesTryingWithoutC)
     Clic("Command1");
     EXPECT_EQ(Testo("Text13"), "44.26E-01");
     EXPECT_EQ(Testo("Text3"), "23.70E+00");
-    EXPECT_EQ(Mostrati(), Messaggi{S(messaggi::Avviso)});
+    EXPECT_EQ(Mostrati(), Messaggi{S(frasi_form1::Avviso)});
     // The results are the sizing's business neither way.
     EXPECT_EQ(Testo("Label31"), C1);
 }
@@ -75,7 +52,7 @@ TEST_F(Pulsanti, MatchWorksOnTheSizedTextsAsWritten)
 {
     Clic("Command1");
     Clic("Command2");
-    EXPECT_EQ(Mostrati(), Messaggi{S(messaggi::Avviso)});
+    EXPECT_EQ(Mostrati(), Messaggi{S(frasi_form1::Avviso)});
     EXPECT_EQ(Testo("Label33"), "50.00E+00");
     const double Xin = fieldtext::LeggiNumero(Testo("Label34").toStdString());
     EXPECT_LT(std::fabs(Xin), 1E-12);
@@ -103,7 +80,7 @@ TEST_F(Pulsanti, NoMatchEmptiesTheResults)
     for (const char* risultato : Risultati) {
         EXPECT_EQ(Testo(risultato), "") << risultato;
     }
-    EXPECT_EQ(Mostrati(), Messaggi{S(messaggi::NessunAdattamento)});
+    EXPECT_EQ(Mostrati(), Messaggi{S(frasi_form1::NessunAdattamento)});
 }
 
 // The shunt branch is inductive overall, yet C2 itself is a capacitor.
@@ -127,12 +104,12 @@ TEST_F(Pulsanti, ZeroFrequencyIsOutOfRangeForBothButtons)
     Scrivi("Text9", "0");
 
     Clic("Command1");
-    EXPECT_EQ(Mostrati(), Messaggi{S(messaggi::FuoriScala)});
+    EXPECT_EQ(Mostrati(), Messaggi{S(frasi_form1::FuoriScala)});
     EXPECT_EQ(Testo("Text13"), "4.58");
     EXPECT_EQ(Testo("Text3"), "0");
 
     Clic("Command2");
-    EXPECT_EQ(Mostrati(), (Messaggi{S(messaggi::FuoriScala), S(messaggi::FuoriScala)}));
+    EXPECT_EQ(Mostrati(), (Messaggi{S(frasi_form1::FuoriScala), S(frasi_form1::FuoriScala)}));
     for (const char* risultato : Risultati) {
         EXPECT_EQ(Testo(risultato), "") << risultato;
     }
@@ -142,7 +119,7 @@ TEST_F(Pulsanti, ZeroRiIsOutOfRange)
 {
     Scrivi("Text2", "0");
     Clic("Command2");
-    EXPECT_EQ(Mostrati(), Messaggi{S(messaggi::FuoriScala)});
+    EXPECT_EQ(Mostrati(), Messaggi{S(frasi_form1::FuoriScala)});
 }
 
 struct CasoCampo {
@@ -175,24 +152,17 @@ TEST_P(CampoErrato, ShowsItsMessageAndChangesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Casi, CampoErrato,
-                         testing::Values(CasoCampo{"RsLetters", "Text1", "abc", messaggi::Rs.Frase1},
-                                         CasoCampo{"RiDecimalComma", "Text2", "2,71", messaggi::Ri.Frase1},
-                                         CasoCampo{"XiBlank", "Text5", " 5.9", messaggi::Xi.Frase1},
-                                         CasoCampo{"CEmpty", "Text3", "", messaggi::C.Frase},
-                                         CasoCampo{"LparOhm", "Text6", "6\u03A9", messaggi::Lpar.Frase1},
-                                         CasoCampo{"FrequencyEmpty", "Text9", "", messaggi::F.Frase}),
+                         testing::Values(CasoCampo{"RsLetters", "Text1", "abc", frasi_form1::Rs.estraneo},
+                                         CasoCampo{"RiDecimalComma", "Text2", "2,71", frasi_form1::Ri.estraneo},
+                                         CasoCampo{"XiBlank", "Text5", " 5.9", frasi_form1::Xi.estraneo},
+                                         CasoCampo{"CEmpty", "Text3", "", frasi_form1::C.vuoto},
+                                         CasoCampo{"LparOhm", "Text6", "6\u03A9", frasi_form1::Lpar.estraneo},
+                                         CasoCampo{"FrequencyEmpty", "Text9", "", frasi_form1::F.vuoto}),
                          [](const testing::TestParamInfo<CasoCampo>& info) { return std::string(info.param.nome); });
 
 TEST_F(Pulsanti, MatchChecksTheSevenFieldsInOrder)
 {
-    ControllaOrdine("Command2",
-                    {{"Text1", "50", messaggi::Rs.Frase},
-                     {"Text2", "2.71", messaggi::Ri.Frase},
-                     {"Text5", "5.9", messaggi::Xi.Frase},
-                     {"Text3", "0", messaggi::C.Frase},
-                     {"Text6", "6", messaggi::Lpar.Frase},
-                     {"Text9", "470", messaggi::F.Frase},
-                     {"Text13", "4.58", messaggi::L1.Frase}});
+    ControllaOrdine("Command2", frasi_form1::OrdineCalcola);
     Clic("Command2");
     EXPECT_TRUE(Mostrati().empty());
     EXPECT_EQ(Testo("Label33"), "50.00E+00");
@@ -200,15 +170,13 @@ TEST_F(Pulsanti, MatchChecksTheSevenFieldsInOrder)
 
 TEST_F(Pulsanti, SizingChecksItsThreeFieldsInOrder)
 {
-    ControllaOrdine("Command1",
-                    {{"Text2", "2.71", messaggi::Ri.Frase},
-                     {"Text5", "5.9", messaggi::Xi.Frase},
-                     {"Text9", "470", messaggi::F.Frase}});
+    const frasi_form1::Campo ordine[] = {frasi_form1::Ri, frasi_form1::Xi, frasi_form1::F};
+    ControllaOrdine("Command1", ordine);
     // Rs, Lpar, L1 and C are no business of the sizing.
     Scrivi("Text1", "abc");
     Scrivi("Text6", "");
     Clic("Command1");
-    EXPECT_EQ(Mostrati(), Messaggi{S(messaggi::Avviso)});
+    EXPECT_EQ(Mostrati(), Messaggi{S(frasi_form1::Avviso)});
 }
 
 TEST_F(Pulsanti, ClearEmptiesAllButRs)
@@ -225,7 +193,7 @@ TEST_F(Pulsanti, ClearEmptiesAllButRs)
     // Both computing buttons now stop at Ri, the first cleared field they check.
     Clic("Command2");
     Clic("Command1");
-    EXPECT_EQ(Mostrati(), (Messaggi{S(messaggi::Ri.Frase), S(messaggi::Ri.Frase)}));
+    EXPECT_EQ(Mostrati(), (Messaggi{S(frasi_form1::Ri.vuoto), S(frasi_form1::Ri.vuoto)}));
     EXPECT_EQ(Mostrati().front(), "Hai dimenticato di scrivere la resistenza di ingresso Ri del transistor in ohm");
 }
 

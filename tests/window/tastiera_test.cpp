@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "../frasi_form1.h"
 #include "finestra.h"
-#include "messaggi.h"
 
 namespace {
 
@@ -78,7 +78,7 @@ TEST_F(Tastiera, EnterInAFieldComputesTheMatch)
     Scrivi("Text2", "2,71");
     Trova<QLineEdit>("Text2")->setFocus();
     QTest::keyClick(Trova<QLineEdit>("Text2"), Qt::Key_Enter, Qt::KeypadModifier);
-    EXPECT_EQ(Mostrati(), std::vector<std::string>{std::string(messaggi::Ri.Frase1)});
+    EXPECT_EQ(Mostrati(), std::vector<std::string>{std::string(frasi_form1::Ri.estraneo)});
     EXPECT_EQ(Testo("Label31"), "39.59E-01");
     EXPECT_EQ(QApplication::focusWidget(), Trova<QWidget>("Text2"));
 }

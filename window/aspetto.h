@@ -1,6 +1,0 @@
-#pragma once
-
-// Fusion, the stand-in faces and Qt's own texts in Italian: the same look on
-// every desktop. Call once, after the application object exists and before
-// any window is made.
-void PreparaAspetto();
