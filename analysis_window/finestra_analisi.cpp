@@ -19,6 +19,7 @@
 
 #include "analysis_window/carta_smith.h"
 #include "analysis_window/grafico_perdita.h"
+#include "analysis_window/riquadro_transistor.h"
 #include "analysis_window/testi_analisi.h"
 #include "analysis_window/testo_numero_qt.h"
 #include "fieldtext/controllo_casella_testo.h"
@@ -180,6 +181,8 @@ void FinestraAnalisi::CreaControlli()
     }
     griglia->setColumnStretch(1, 1);
     colonna->addWidget(riquadro);
+    transistor_ = new RiquadroTransistor(this);
+    colonna->addWidget(transistor_);
 
     auto* rigaPulsanti = new QHBoxLayout;
     usa_ = new QPushButton(QStringLiteral("Usa questi valori"), this);
@@ -209,6 +212,7 @@ void FinestraAnalisi::CreaControlli()
     stato_->setMinimumHeight(stato_->fontMetrics().height());
     ColoraTesto(stato_, Rosso);
     colonna->addWidget(stato_);
+    connect(transistor_, &RiquadroTransistor::Stato, stato_, &QLabel::setText);
 
     QWidget* ordine[] = {campi_[IndiceFMin].casella, campi_[IndiceFMax].casella, campi_[IndiceVswr].casella,
                          campi_[IndiceDispersione].casella, campi_[IndiceTolleranza].casella, usa_, copia_};
@@ -236,6 +240,7 @@ void FinestraAnalisi::Mostra(const analisi::Rete& rete)
     }
     rete_ = rete;
     Aggiorna();
+    transistor_->Mostra(rete);  // after the update, whose status line its news must outlast
 }
 
 void FinestraAnalisi::Svuota()
@@ -254,6 +259,7 @@ void FinestraAnalisi::Svuota()
     copia_->setEnabled(false);
     // The press's news, even over a field of this window still at fault.
     stato_->setText(QString::fromUtf8(messaggi::NessunAdattamento));
+    transistor_->Svuota();
 }
 
 void FinestraAnalisi::Segnala(std::initializer_list<Indice> errati, const QString& frase)
