@@ -20,7 +20,7 @@ QString FraseFile(const FileTouchstone& file)
     const touchstone::Dati& d = file.Dati;
     return QStringLiteral("%1: %2, da %3 a %4, riferimento %5")
         .arg(file.Nome, d.Porte == 1 ? QStringLiteral("1 porta") : QStringLiteral("2 porte"),
-             Mhz(d.Frequenze.front()), Mhz(d.Frequenze.back()), TestoDecimale(d.Riferimento) + Ohm);
+             TestoDecimale(d.Frequenze.front()), Mhz(d.Frequenze.back()), TestoDecimale(d.Riferimento) + Ohm);
 }
 
 QString FraseFuoriDati(const FileTouchstone& file, double f)
@@ -30,7 +30,7 @@ QString FraseFuoriDati(const FileTouchstone& file, double f)
         return {};
     }
     return QStringLiteral("f = %1 \u00E8 fuori dai dati di %2 (da %3 a %4)")
-        .arg(Mhz(f), file.Nome, Mhz(frequenze.front()), Mhz(frequenze.back()));
+        .arg(Mhz(f), file.Nome, TestoDecimale(frequenze.front()), Mhz(frequenze.back()));
 }
 
 QString FraseZiFile(std::optional<analisi::Impedenza> zi, analisi::SceltaZi scelta, double f)
