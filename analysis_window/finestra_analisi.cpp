@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -180,9 +182,14 @@ void FinestraAnalisi::CreaControlli()
         ++riga;
     }
     griglia->setColumnStretch(1, 1);
-    colonna->addWidget(riquadro);
+    // The measured data share the results' room: the plots keep theirs.
+    auto* schede = new QTabWidget(this);
+    schede->setObjectName(QStringLiteral("Schede"));
+    schede->tabBar()->setObjectName(QStringLiteral("BarraSchede"));
+    schede->addTab(riquadro, QStringLiteral("Risultati"));
     transistor_ = new RiquadroTransistor(this);
-    colonna->addWidget(transistor_);
+    schede->addTab(transistor_, QStringLiteral("Transistor e misura"));
+    colonna->addWidget(schede);
 
     auto* rigaPulsanti = new QHBoxLayout;
     usa_ = new QPushButton(QStringLiteral("Usa questi valori"), this);
@@ -215,7 +222,7 @@ void FinestraAnalisi::CreaControlli()
     connect(transistor_, &RiquadroTransistor::Stato, stato_, &QLabel::setText);
 
     QWidget* ordine[] = {campi_[IndiceFMin].casella, campi_[IndiceFMax].casella, campi_[IndiceVswr].casella,
-                         campi_[IndiceDispersione].casella, campi_[IndiceTolleranza].casella, usa_, copia_};
+                         campi_[IndiceDispersione].casella, campi_[IndiceTolleranza].casella, schede, usa_, copia_};
     for (std::size_t i = 1; i < std::size(ordine); ++i) {
         setTabOrder(ordine[i - 1], ordine[i]);
     }

@@ -35,10 +35,12 @@ QLabel* Voce(QWidget* genitore, const char* nome, const char* nomeAccessibile)
 }
 
 // The name says which figure it is; the description carries what it reads.
+// An empty one takes no room: the panel is as tall as what it has to say.
 void Scrivi(QLabel* etichetta, const QString& testo)
 {
     etichetta->setText(testo);
     etichetta->setAccessibleDescription(testo);
+    etichetta->setVisible(!testo.isEmpty());
 }
 
 void Rossa(QLabel* etichetta)
@@ -84,8 +86,11 @@ void RiquadroTransistor::CreaControlli()
     auto* importa = Pulsante(gruppo, "ImportaSParametri", "Importa S-parametri\u2026",
                              "Legge i parametri S del transistore da un file Touchstone");
     scollega_ = Pulsante(gruppo, "Scollega", "Scollega", "Torna a Ri e Xi dei campi della finestra principale");
-    pulsanti->addWidget(importa);
-    pulsanti->addWidget(scollega_);
+    usaZiFile_ = Pulsante(gruppo, "UsaZiFile", "Usa Zi del file",
+                          "Scrive Ri e Xi del file nella finestra principale e calcola C1 e C2");
+    for (QPushButton* pulsante : {importa, scollega_}) {
+        pulsanti->addWidget(pulsante);
+    }
     pulsanti->addStretch();
     colonna->addLayout(pulsanti);
     fileTransistor_ = Voce(gruppo, "FileTransistor", "File del transistore");
@@ -110,18 +115,12 @@ void RiquadroTransistor::CreaControlli()
     avvisoStabilita_ = Voce(gruppo, "AvvisoStabilita", "Avviso di stabilit\u00E0");
     senzaSimultaneo_ = Voce(gruppo, "SenzaAdattamentoSimultaneo", "Adattamento simultaneo");
     statoTransistor_ = Voce(gruppo, "StatoTransistor", "Stato del file del transistore");
-    for (QLabel* voce : {ziFileTesto_, stabilita_, avvisoStabilita_, senzaSimultaneo_}) {
+    for (QLabel* voce : {ziFileTesto_, stabilita_, avvisoStabilita_, senzaSimultaneo_, statoTransistor_}) {
         colonna->addWidget(voce);
     }
+    colonna->addWidget(usaZiFile_, 0, Qt::AlignLeft);
     Rossa(avvisoStabilita_);
     Rossa(statoTransistor_);
-    usaZiFile_ = Pulsante(gruppo, "UsaZiFile", "Usa Zi del file",
-                          "Scrive Ri e Xi del file nella finestra principale e calcola C1 e C2");
-    auto* rigaUsa = new QHBoxLayout;
-    rigaUsa->addWidget(usaZiFile_);
-    rigaUsa->addStretch();
-    colonna->addLayout(rigaUsa);
-    colonna->addWidget(statoTransistor_);
     colonna->addStretch();
     riga->addWidget(gruppo, 1);
 
@@ -131,8 +130,11 @@ void RiquadroTransistor::CreaControlli()
     auto* importaMisura = Pulsante(gruppoMisura, "ImportaMisura", "Importa misura della rete\u2026",
                                    "Legge l'ingresso della rete misurato, da un file Touchstone");
     scollegaMisura_ = Pulsante(gruppoMisura, "ScollegaMisura", "Scollega", "Lascia la misura della rete");
-    pulsantiMisura->addWidget(importaMisura);
-    pulsantiMisura->addWidget(scollegaMisura_);
+    usaZiMisurata_ = Pulsante(gruppoMisura, "UsaZiMisurata", "Usa Zi misurata",
+                              "Scrive Ri e Xi reali nella finestra principale e calcola C1 e C2");
+    for (QPushButton* pulsante : {importaMisura, scollegaMisura_}) {
+        pulsantiMisura->addWidget(pulsante);
+    }
     pulsantiMisura->addStretch();
     colonnaMisura->addLayout(pulsantiMisura);
     fileMisura_ = Voce(gruppoMisura, "FileMisura", "File della misura");
@@ -141,16 +143,10 @@ void RiquadroTransistor::CreaControlli()
     ritaratoC2_ = Voce(gruppoMisura, "RitaraturaMisuraC2", "C2 per la Zi reale");
     statoMisura_ = Voce(gruppoMisura, "StatoMisura", "Stato della misura");
     Rossa(statoMisura_);
-    for (QLabel* voce : {fileMisura_, ziReale_, ritaratoC1_, ritaratoC2_}) {
+    for (QLabel* voce : {fileMisura_, ziReale_, ritaratoC1_, ritaratoC2_, statoMisura_}) {
         colonnaMisura->addWidget(voce);
     }
-    usaZiMisurata_ = Pulsante(gruppoMisura, "UsaZiMisurata", "Usa Zi misurata",
-                              "Scrive Ri e Xi reali nella finestra principale e calcola C1 e C2");
-    auto* rigaUsaMisura = new QHBoxLayout;
-    rigaUsaMisura->addWidget(usaZiMisurata_);
-    rigaUsaMisura->addStretch();
-    colonnaMisura->addLayout(rigaUsaMisura);
-    colonnaMisura->addWidget(statoMisura_);
+    colonnaMisura->addWidget(usaZiMisurata_, 0, Qt::AlignLeft);
     colonnaMisura->addStretch();
     riga->addWidget(gruppoMisura, 1);
 

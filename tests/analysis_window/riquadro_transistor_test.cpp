@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -106,6 +107,10 @@ protected:
         Clic("Command5");
         riquadro = form.findChild<finestra_analisi::RiquadroTransistor*>(QStringLiteral("RiquadroTransistor"));
         ASSERT_NE(riquadro, nullptr);
+        // Clicked as a user would, so on its tab.
+        auto* schede = form.findChild<QTabWidget*>(QStringLiteral("Schede"));
+        ASSERT_NE(schede, nullptr);
+        schede->setCurrentWidget(riquadro);
         riquadro->ImpostaSceltaFile([this](const QString&) {
             const QString percorso = scelte.empty() ? QString() : scelte.front();
             if (!scelte.empty()) {
