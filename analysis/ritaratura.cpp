@@ -1,14 +1,21 @@
 #include "analysis/ritaratura.h"
 
+#include <cmath>
+
 #include "analysis/transistor_file.h"
 
 namespace analisi {
 
 namespace {
 
-Verso VersoDi(double variazione)
+constexpr double VariazioneTrascurabile = 1E-6;  // of the design's value
+
+Verso VersoDi(double variazione, double delProgetto)
 {
-    return variazione > 0 ? Verso::Aumentare : variazione < 0 ? Verso::Diminuire : Verso::Invariato;
+    if (!(std::fabs(variazione) > VariazioneTrascurabile * delProgetto)) {
+        return Verso::Invariato;
+    }
+    return variazione > 0 ? Verso::Aumentare : Verso::Diminuire;
 }
 
 }  // namespace
@@ -34,8 +41,8 @@ std::optional<Ritaratura> RitaraDaMisura(const Rete& progetto, const touchstone:
                       .Adattamento = adattamento,
                       .VariazioneC1 = variazioneC1,
                       .VariazioneC2 = variazioneC2,
-                      .VersoC1 = VersoDi(variazioneC1),
-                      .VersoC2 = VersoDi(variazioneC2)};
+                      .VersoC1 = VersoDi(variazioneC1, progetto.C1),
+                      .VersoC2 = VersoDi(variazioneC2, progetto.C2)};
 }
 
 }  // namespace analisi

@@ -10,7 +10,9 @@
 // really present, and the trimmers that match it.
 namespace analisi {
 
-// Which way a trimmer turns from the design's value.
+// Which way a trimmer turns from the design's value. A change within a
+// millionth of it is none: no trimmer is set that finely, and a measurement
+// of the design itself must not ask for one.
 enum class Verso { Aumentare, Diminuire, Invariato };
 
 struct Ritaratura {

@@ -72,6 +72,7 @@ TEST_P(RitaraDaMisura, FindsTheRealTransistorAndTheTrimmersThatMatchIt)
         EXPECT_NEAR(r->Adattamento.C2, atteso->C2, 1E-6 * atteso->C2) << testing::PrintToString(rete);
         EXPECT_NEAR(r->VariazioneC1, atteso->C1 - rete.C1, 1E-6 * atteso->C1);
         EXPECT_NEAR(r->VariazioneC2, atteso->C2 - rete.C2, 1E-6 * atteso->C2);
+        // The transistor differs by far more than a millionth: every trimmer moves.
         EXPECT_EQ(r->VersoC1, atteso->C1 > rete.C1 ? Verso::Aumentare : Verso::Diminuire);
         EXPECT_EQ(r->VersoC2, atteso->C2 > rete.C2 ? Verso::Aumentare : Verso::Diminuire);
     }
@@ -89,6 +90,8 @@ TEST(RitaraDaMisuraDelProgetto, TheDesignedTransistorAsksForNoChangeWorthShowing
     ASSERT_TRUE(r->Adattamento.Riuscito);
     EXPECT_NEAR(r->VariazioneC1, 0, 1E-9 * rete.C1);
     EXPECT_NEAR(r->VariazioneC2, 0, 1E-9 * rete.C2);
+    EXPECT_EQ(r->VersoC1, Verso::Invariato);
+    EXPECT_EQ(r->VersoC2, Verso::Invariato);
 }
 
 TEST(RitaraDaMisuraDelProgetto, EmptyWhereTheMeasurementDoesNotReachF)

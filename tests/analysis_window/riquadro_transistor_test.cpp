@@ -11,6 +11,7 @@
 #include <complex>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../app/programma.h"
@@ -355,6 +356,47 @@ TEST_F(Misure, TheFilesAreKeptAsReadAndComeBackFromTheirText)
     EXPECT_EQ(Testo("ZiFile"), mostrato);
     EXPECT_FALSE(riquadro->FileMisura().has_value());
     EXPECT_TRUE(Mostrati().empty());
+}
+
+// A 1-port has S11 alone: no stability, no simultaneous match, and a choice
+// of it made for a 2-port falls back to the output closed on R.
+TEST_F(Misure, AOnePortFileOffersS11Alone)
+{
+    Importa("ImportaSParametri", FileTransistor);
+    QTest::mouseClick(Trova<QRadioButton>("SceltaAdattamentoSimultaneo"), Qt::LeftButton);
+    ASSERT_FALSE(
+        riquadro->CaricaTransistor(QStringLiteral("solo.s1p"), "# MHz S MA R 50\n400 0.9 166\n500 0.9 166\n"));
+    EXPECT_FALSE(Trova<QRadioButton>("SceltaAdattamentoSimultaneo")->isEnabled());
+    EXPECT_TRUE(Trova<QRadioButton>("SceltaUscitaChiusa")->isChecked());
+    const Complesso s11 = Polare(0.9, 166);
+    const auto zi = Numeri(Testo("ZiFile"));
+    ASSERT_EQ(zi.size(), 3u) << Testo("ZiFile").toStdString();
+    Circa(zi[1], Zin(s11).real(), "Ri");
+    Circa(zi[2], Zin(s11).imag(), "Xi");
+    EXPECT_EQ(Testo("StabilitaFile"), QStringLiteral("K, |\u0394| e \u03BC: servono i dati di 2 porte"));
+    EXPECT_TRUE(Testo("AvvisoStabilita").isEmpty());
+    EXPECT_TRUE(Testo("SenzaAdattamentoSimultaneo").isEmpty());
+    EXPECT_TRUE(Attivo("UsaZiFile"));
+}
+
+// A network that measures exactly Rs: the transistor is the designed one, and
+// no trimmer moves.
+TEST_F(Misure, AMeasurementOfAPerfectMatchAsksForNoChange)
+{
+    ASSERT_FALSE(riquadro->CaricaMisura(QStringLiteral("adattata.s1p"), "# MHz S RI R 50\n460 0 0\n480 0 0\n"));
+    const auto zi = Numeri(Testo("ZiReale"));
+    ASSERT_EQ(zi.size(), 5u) << Testo("ZiReale").toStdString();
+    Circa(zi[1], RiProgetto, "Ri");
+    Circa(zi[2], XiProgetto, "Xi");
+    const auto progetto = matching::CalcolaC1C2(Rs, RiProgetto, XiProgetto, Lpar, F, L1, C);
+    for (const auto& [voce, valore] :
+         {std::pair{"RitaraturaMisuraC1", progetto.C1}, std::pair{"RitaraturaMisuraC2", progetto.C2}}) {
+        const QString testo = Testo(voce);
+        EXPECT_TRUE(testo.endsWith(QStringLiteral(" pF: invariato"))) << testo.toStdString();
+        const auto numeri = Numeri(testo);
+        ASSERT_EQ(numeri.size(), 2u) << testo.toStdString();
+        Circa(numeri[1], valore, voce);
+    }
 }
 
 // Every label of the panel carries its text for a screen reader, and no
