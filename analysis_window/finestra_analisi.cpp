@@ -150,7 +150,7 @@ void FinestraAnalisi::CreaControlli()
     modello->setWordWrap(true);
     colonna->addWidget(modello);
 
-    auto* riquadro = new QGroupBox(QStringLiteral("Risultati"), this);
+    auto* riquadro = new QGroupBox(this);  // its tab names it
     auto* griglia = new QGridLayout(riquadro);
     banda_ = Risultato(riquadro, "RisultatoBanda", "Banda");
     trimmerC1_ = Risultato(riquadro, "RisultatoTrimmerC1", "Trimmer C1");
