@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -19,6 +21,7 @@
 
 #include "analysis_window/carta_smith.h"
 #include "analysis_window/grafico_perdita.h"
+#include "analysis_window/riquadro_transistor.h"
 #include "analysis_window/testi_analisi.h"
 #include "analysis_window/testo_numero_qt.h"
 #include "fieldtext/controllo_casella_testo.h"
@@ -147,7 +150,7 @@ void FinestraAnalisi::CreaControlli()
     modello->setWordWrap(true);
     colonna->addWidget(modello);
 
-    auto* riquadro = new QGroupBox(QStringLiteral("Risultati"), this);
+    auto* riquadro = new QGroupBox(this);  // its tab names it
     auto* griglia = new QGridLayout(riquadro);
     banda_ = Risultato(riquadro, "RisultatoBanda", "Banda");
     trimmerC1_ = Risultato(riquadro, "RisultatoTrimmerC1", "Trimmer C1");
@@ -179,7 +182,14 @@ void FinestraAnalisi::CreaControlli()
         ++riga;
     }
     griglia->setColumnStretch(1, 1);
-    colonna->addWidget(riquadro);
+    // The measured data share the results' room: the plots keep theirs.
+    auto* schede = new QTabWidget(this);
+    schede->setObjectName(QStringLiteral("Schede"));
+    schede->tabBar()->setObjectName(QStringLiteral("BarraSchede"));
+    schede->addTab(riquadro, QStringLiteral("Risultati"));
+    transistor_ = new RiquadroTransistor(this);
+    schede->addTab(transistor_, QStringLiteral("Transistor e misura"));
+    colonna->addWidget(schede);
 
     auto* rigaPulsanti = new QHBoxLayout;
     usa_ = new QPushButton(QStringLiteral("Usa questi valori"), this);
@@ -209,9 +219,10 @@ void FinestraAnalisi::CreaControlli()
     stato_->setMinimumHeight(stato_->fontMetrics().height());
     ColoraTesto(stato_, Rosso);
     colonna->addWidget(stato_);
+    connect(transistor_, &RiquadroTransistor::Stato, stato_, &QLabel::setText);
 
     QWidget* ordine[] = {campi_[IndiceFMin].casella, campi_[IndiceFMax].casella, campi_[IndiceVswr].casella,
-                         campi_[IndiceDispersione].casella, campi_[IndiceTolleranza].casella, usa_, copia_};
+                         campi_[IndiceDispersione].casella, campi_[IndiceTolleranza].casella, schede, usa_, copia_};
     for (std::size_t i = 1; i < std::size(ordine); ++i) {
         setTabOrder(ordine[i - 1], ordine[i]);
     }
@@ -236,6 +247,7 @@ void FinestraAnalisi::Mostra(const analisi::Rete& rete)
     }
     rete_ = rete;
     Aggiorna();
+    transistor_->Mostra(rete);  // after the update, whose status line its news must outlast
 }
 
 void FinestraAnalisi::Svuota()
@@ -254,6 +266,7 @@ void FinestraAnalisi::Svuota()
     copia_->setEnabled(false);
     // The press's news, even over a field of this window still at fault.
     stato_->setText(QString::fromUtf8(messaggi::NessunAdattamento));
+    transistor_->Svuota();
 }
 
 void FinestraAnalisi::Segnala(std::initializer_list<Indice> errati, const QString& frase)

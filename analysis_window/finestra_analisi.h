@@ -18,6 +18,7 @@ namespace finestra_analisi {
 
 class CartaSmith;
 class GraficoPerdita;
+class RiquadroTransistor;
 
 // The analysis of a solved match, in a window of its own beside Form1: the
 // Smith chart, the return loss over a sweep, the band, the trimmers, the
@@ -40,6 +41,8 @@ public:
     void Mostra(const analisi::Rete& rete);
     // No design to show: the last one did not match.
     void Svuota();
+
+    RiquadroTransistor& Transistor() { return *transistor_; }
 
 signals:
     // "Usa questi valori": the standard L1 and C as a field takes them.
@@ -79,6 +82,7 @@ private:
     QPushButton* usa_ = nullptr;
     QPushButton* copia_ = nullptr;
     QLabel* stato_ = nullptr;
+    RiquadroTransistor* transistor_ = nullptr;
 };
 
 }  // namespace finestra_analisi

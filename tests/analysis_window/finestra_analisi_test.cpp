@@ -426,12 +426,12 @@ TEST_F(Analisi, TabReachesEveryFieldAndButtonAndEscapeCloses)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&finestra));
     auto* primo = Trova<QLineEdit>("CampoFMin");
     primo->setFocus();
-    const char* const ordine[] = {"CampoFMax", "CampoVswr", "CampoDispersione", "CampoTolleranza", "UsaValori",
+    const char* const ordine[] = {"CampoFMax", "CampoVswr", "CampoDispersione", "CampoTolleranza", "BarraSchede", "UsaValori",
                                   "Copia", "CampoFMin"};
     for (const char* prossimo : ordine) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         ASSERT_NE(QApplication::focusWidget(), nullptr);
-        EXPECT_EQ(QApplication::focusWidget()->objectName(), prossimo);
+        EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), prossimo);
     }
     for (const auto& [campo, didascalia] :
          {std::pair{"CampoFMin", "f min [MHz]"}, std::pair{"CampoFMax", "f max [MHz]"},
