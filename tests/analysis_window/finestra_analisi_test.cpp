@@ -427,7 +427,7 @@ TEST_F(Analisi, TabReachesEveryFieldAndButtonAndEscapeCloses)
     auto* primo = Trova<QLineEdit>("CampoFMin");
     primo->setFocus();
     const char* const ordine[] = {"CampoFMax", "CampoVswr", "CampoDispersione", "CampoTolleranza", "UsaValori",
-                                  "Copia", "CampoFMin"};
+                                  "Copia",     "Apri",      "Salva",            "Esporta",         "CampoFMin"};
     for (const char* prossimo : ordine) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         ASSERT_NE(QApplication::focusWidget(), nullptr);
