@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <string>
 
+#include "analysis_window/campi_predefiniti.h"
 #include "analysis_window/carta_smith.h"
 #include "analysis_window/grafico_perdita.h"
 #include "analysis_window/riquadro_transistor.h"
@@ -31,9 +32,6 @@ namespace finestra_analisi {
 
 namespace {
 
-constexpr double FMinRelativa = 0.75;  // of f
-constexpr double FMaxRelativa = 1.25;
-constexpr int CifreEstremi = 9;        // enough for any f typed, few enough to read
 const QSize DimensioneIniziale(1000, 700);
 const QSize DimensioneMinima(720, 560);
 const QString CorniceRossa = QStringLiteral("QLineEdit { border: 2px solid rgb(220, 0, 0); padding: 1px; }");
@@ -122,9 +120,9 @@ void FinestraAnalisi::CreaControlli()
     }
     rigaCampi->addStretch();
     colonna->addLayout(rigaCampi);
-    campi_[IndiceVswr].casella->setText(QStringLiteral("2"));
-    campi_[IndiceDispersione].casella->setText(QStringLiteral("20"));
-    campi_[IndiceTolleranza].casella->setText(QStringLiteral("5"));
+    campi_[IndiceVswr].casella->setText(QString::fromUtf8(predefiniti::Vswr));
+    campi_[IndiceDispersione].casella->setText(QString::fromUtf8(predefiniti::Dispersione));
+    campi_[IndiceTolleranza].casella->setText(QString::fromUtf8(predefiniti::Tolleranza));
 
     auto* rigaGrafici = new QHBoxLayout;
     carta_ = new CartaSmith(this);
@@ -208,6 +206,7 @@ void FinestraAnalisi::CreaControlli()
         pulsante->setAutoDefault(false);
         rigaPulsanti->addWidget(pulsante);
     }
+    CreaPulsantiFile(rigaPulsanti);
     rigaPulsanti->addStretch();
     colonna->addLayout(rigaPulsanti);
 
@@ -222,7 +221,8 @@ void FinestraAnalisi::CreaControlli()
     connect(transistor_, &RiquadroTransistor::Stato, stato_, &QLabel::setText);
 
     QWidget* ordine[] = {campi_[IndiceFMin].casella, campi_[IndiceFMax].casella, campi_[IndiceVswr].casella,
-                         campi_[IndiceDispersione].casella, campi_[IndiceTolleranza].casella, schede, usa_, copia_};
+                         campi_[IndiceDispersione].casella, campi_[IndiceTolleranza].casella, schede, usa_, copia_,
+                         apri_, salva_, esporta_};
     for (std::size_t i = 1; i < std::size(ordine); ++i) {
         setTabOrder(ordine[i - 1], ordine[i]);
     }
@@ -230,6 +230,7 @@ void FinestraAnalisi::CreaControlli()
 
     usa_->setEnabled(false);
     copia_->setEnabled(false);
+    esporta_->setEnabled(false);
     // Only now: every edit updates controls that all exist.
     for (const Campo& campo : campi_) {
         connect(campo.casella, &QLineEdit::textChanged, this, &FinestraAnalisi::Aggiorna);
@@ -242,8 +243,10 @@ void FinestraAnalisi::Mostra(const analisi::Rete& rete)
         // Both at once, so that no half-changed range is ever read.
         const QSignalBlocker bloccoMin(campi_[IndiceFMin].casella);
         const QSignalBlocker bloccoMax(campi_[IndiceFMax].casella);
-        campi_[IndiceFMin].casella->setText(TestoDecimale(rete.f * FMinRelativa, CifreEstremi));
-        campi_[IndiceFMax].casella->setText(TestoDecimale(rete.f * FMaxRelativa, CifreEstremi));
+        campi_[IndiceFMin].casella->setText(
+            QString::fromStdString(predefiniti::EstremoDaF(rete.f, predefiniti::FMinRelativa)));
+        campi_[IndiceFMax].casella->setText(
+            QString::fromStdString(predefiniti::EstremoDaF(rete.f, predefiniti::FMaxRelativa)));
     }
     rete_ = rete;
     Aggiorna();
@@ -254,7 +257,7 @@ void FinestraAnalisi::Svuota()
 {
     rete_.reset();
     ultima_.reset();
-    intestazione_->clear();
+    ScriviIntestazione();
     carta_->Svuota();
     carta_->setAccessibleDescription(QString());
     grafico_->Svuota();
@@ -264,6 +267,7 @@ void FinestraAnalisi::Svuota()
     }
     usa_->setEnabled(false);
     copia_->setEnabled(false);
+    esporta_->setEnabled(false);
     // The press's news, even over a field of this window still at fault.
     stato_->setText(QString::fromUtf8(messaggi::NessunAdattamento));
     transistor_->Svuota();
@@ -349,7 +353,7 @@ void FinestraAnalisi::Aggiorna()
 void FinestraAnalisi::ScriviRisultati(const analisi::AnalisiProgetto& a)
 {
     const analisi::Rete& r = a.Progetto;
-    Scrivi(intestazione_, FraseIntestazione(r));
+    ScriviIntestazione();
     const QString banda = FraseBanda(a);
     Scrivi(banda_, banda);
     carta_->setAccessibleDescription(banda);
@@ -363,6 +367,7 @@ void FinestraAnalisi::ScriviRisultati(const analisi::AnalisiProgetto& a)
     Scrivi(normalizzati_, FraseValoriNormalizzati(a));
     usa_->setEnabled(true);
     copia_->setEnabled(true);
+    esporta_->setEnabled(true);
 }
 
 void FinestraAnalisi::Copia()

@@ -8,8 +8,11 @@
 #include <optional>
 
 #include "analysis/analisi_progetto.h"
+#include "analysis_window/esportazione_finestra.h"
 #include "analysis_window/messaggi_analisi.h"
+#include "progetto/progetto.h"
 
+class QBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -30,7 +33,9 @@ class RiquadroTransistor;
 // the results RisultatoBanda, RisultatoTrimmerC1, AvvisoTrimmerC1,
 // RisultatoTrimmerC2, AvvisoTrimmerC2, RisultatoRitaratura,
 // RisultatoSenzaAdattamento, RisultatoPeggiore, RisultatoNormalizzati; the
-// buttons UsaValori and Copia; the status line RigaStato; Modello.
+// buttons UsaValori, Copia, Apri, Salva and Esporta, whose menu MenuEsporta
+// holds EsportaTouchstone, EsportaNetlist and EsportaCsv; the status line
+// RigaStato; Modello.
 class FinestraAnalisi : public QWidget {
     Q_OBJECT
 
@@ -43,10 +48,23 @@ public:
     void Svuota();
 
     RiquadroTransistor& Transistor() { return *transistor_; }
+    // The fields as typed, for a project; those this window lacks are absent.
+    file_progetto::CampiAnalisi TestiCampi() const;
+    // A project's fields, then one update: an absent one takes its default,
+    // absent f min and f max follow the design's f. Keys it lacks are ignored.
+    void ImpostaTestiCampi(const file_progetto::CampiAnalisi& campi);
+    // The project file the heading names; empty for none.
+    void MostraNomeFile(const QString& nome);
+    // What an export writes now, or nothing while there is no design or a
+    // field is at fault (the status line then says which).
+    std::optional<ReteEBanda> ReteDaEsportare();
 
 signals:
     // "Usa questi valori": the standard L1 and C as a field takes them.
     void UsaValori(const QString& L1, const QString& C);
+    void AperturaChiesta();     // "Apri…"
+    void SalvataggioChiesto();  // "Salva…"
+    void EsportazioneChiesta(finestra_analisi::FormatoEsportazione formato);  // an entry of "Esporta…"
 
 private:
     struct Campo {
@@ -56,6 +74,8 @@ private:
     enum Indice { IndiceFMin, IndiceFMax, IndiceVswr, IndiceDispersione, IndiceTolleranza, NumeroCampi };
 
     void CreaControlli();
+    void CreaPulsantiFile(QBoxLayout* riga);
+    void ScriviIntestazione();
     void Aggiorna();
     std::optional<analisi::Impostazioni> LeggiImpostazioni();
     void Segnala(std::initializer_list<Indice> errati, const QString& frase);
@@ -81,6 +101,10 @@ private:
     QLabel* normalizzati_ = nullptr;
     QPushButton* usa_ = nullptr;
     QPushButton* copia_ = nullptr;
+    QPushButton* apri_ = nullptr;
+    QPushButton* salva_ = nullptr;
+    QPushButton* esporta_ = nullptr;
+    QString nomeFile_;
     QLabel* stato_ = nullptr;
     RiquadroTransistor* transistor_ = nullptr;
 };

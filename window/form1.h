@@ -2,8 +2,12 @@
 
 #include <QWidget>
 
+#include <array>
+#include <string>
+
 #include "analysis/rete.h"
 #include "fieldtext/controllo_casella_testo.h"
+#include "progetto/progetto.h"
 #include "window/messaggi.h"
 
 class QLabel;
@@ -33,6 +37,12 @@ public:
     // Writes Ri and Xi into their fields, as typed, and presses "Calcola C1 e C2".
     void UsaZi(const QString& Ri, const QString& Xi);
 
+    // The seven entry fields as typed.
+    file_progetto::CampiForm1 Campi() const;
+    // A design of its own, as a project holds it: the seven fields as given,
+    // the results of the last one gone (and so announced), then "Calcola C1 e C2".
+    void ImpostaCampi(const file_progetto::CampiForm1& campi);
+
 signals:
     // "Calcola C1 e C2" or "Analisi…" matched this design.
     void ProgettoRisolto(const analisi::Rete& rete);
@@ -45,6 +55,12 @@ private:
     void CreaControlli();
     bool Controlla(const QLineEdit* campo, const messaggi::MessaggiCampo& frasi) const;
     void SvuotaRisultati();
+    // Each entry field with its text's place in a project.
+    struct Casella {
+        QLineEdit* campo;
+        std::string file_progetto::CampiForm1::*testo;
+    };
+    std::array<Casella, 7> Caselle() const;
 
     // "Calcola C1 e C2" from its checks to its results and messages.
     enum class Esito { CampoErrato, SenzaAdattamento, Riuscito };

@@ -8,8 +8,8 @@
 
 #include "fieldtext/leggi_numero.h"
 #include "fieldtext/testo_risultato.h"
-#include "matching/calcola_c1c2.h"
 #include "matching/dimensiona_lc.h"
+#include "window/adattamento_campi.h"
 #include "window/form1.h"
 
 namespace finestra_principale {
@@ -59,28 +59,17 @@ void Form1::Command1_Click()
 
 Form1::Esito Form1::CalcolaAdattamento(analisi::Rete& rete)
 {
-    if (!Controlla(Text1, messaggi::Rs) || !Controlla(Text2, messaggi::Ri) || !Controlla(Text5, messaggi::Xi) ||
-        !Controlla(Text3, messaggi::C) || !Controlla(Text6, messaggi::Lpar) || !Controlla(Text9, messaggi::F) ||
-        !Controlla(Text13, messaggi::L1)) {
+    const auto a = Adatta(Campi(), mostra_);
+    if (!a) {
         return Esito::CampoErrato;
     }
-    rete = {.Rs = Leggi(Text1),
-            .Ri = Leggi(Text2),
-            .Xi = Leggi(Text5),
-            .Lpar = Leggi(Text6),
-            .f = Leggi(Text9),
-            .L1 = Leggi(Text13),
-            .C = Leggi(Text3),
-            .C1 = 0,
-            .C2 = 0};
-    const auto e = matching::CalcolaC1C2(rete.Rs, rete.Ri, rete.Xi, rete.Lpar, rete.f, rete.L1, rete.C);
+    rete = a->Rete;
+    const matching::EsitoCalcolo& e = a->Esito;
     if (!e.Riuscito) {
         SvuotaRisultati();
-        mostra_(e.FuoriScala ? messaggi::FuoriScala : messaggi::NessunAdattamento);
+        mostra_(FraseSenzaAdattamento(e));
         return Esito::SenzaAdattamento;
     }
-    rete.C1 = e.C1;
-    rete.C2 = e.C2;
     Label31->setText(TestoRisultato(e.C1, 3));
     Label32->setText(TestoRisultato(e.C2, 3));
     Label33->setText(TestoRisultato(e.Rin, 3));

@@ -426,8 +426,9 @@ TEST_F(Analisi, TabReachesEveryFieldAndButtonAndEscapeCloses)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&finestra));
     auto* primo = Trova<QLineEdit>("CampoFMin");
     primo->setFocus();
-    const char* const ordine[] = {"CampoFMax", "CampoVswr", "CampoDispersione", "CampoTolleranza", "BarraSchede", "UsaValori",
-                                  "Copia", "CampoFMin"};
+    const char* const ordine[] = {"CampoFMax", "CampoVswr", "CampoDispersione", "CampoTolleranza", "BarraSchede",
+                                  "UsaValori", "Copia",     "Apri",             "Salva",           "Esporta",
+                                  "CampoFMin"};
     for (const char* prossimo : ordine) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         ASSERT_NE(QApplication::focusWidget(), nullptr);

@@ -1,0 +1,75 @@
+#include "analysis_window/impostazioni_campi.h"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+
+#include "analysis_window/campi_predefiniti.h"
+#include "analysis_window/messaggi_analisi.h"
+#include "fieldtext/controllo_casella_testo.h"
+#include "fieldtext/leggi_numero.h"
+
+namespace finestra_analisi {
+
+TestiAnalisi TestiCompleti(const file_progetto::CampiAnalisi& campi, std::optional<double> f)
+{
+    const auto estremo = [f](double relativa) { return f ? predefiniti::EstremoDaF(*f, relativa) : std::string(); };
+    return {.FMin = campi.FMin.value_or(estremo(predefiniti::FMinRelativa)),
+            .FMax = campi.FMax.value_or(estremo(predefiniti::FMaxRelativa)),
+            .Vswr = campi.Vswr.value_or(std::string(predefiniti::Vswr)),
+            .Dispersione = campi.Dispersione.value_or(std::string(predefiniti::Dispersione)),
+            .Tolleranza = campi.Tolleranza.value_or(std::string(predefiniti::Tolleranza))};
+}
+
+LetturaImpostazioni ImpostazioniDaTesti(const TestiAnalisi& testi)
+{
+    struct Campo {
+        const std::string* testo;
+        const messaggi::FrasiCampo* frasi;
+    };
+    const std::array<Campo, 5> campi{{{&testi.FMin, &messaggi::CampoFMin},
+                                      {&testi.FMax, &messaggi::CampoFMax},
+                                      {&testi.Vswr, &messaggi::CampoVswr},
+                                      {&testi.Dispersione, &messaggi::CampoDispersione},
+                                      {&testi.Tolleranza, &messaggi::CampoTolleranza}}};
+    const auto rifiuto = [](std::string_view frase) { return LetturaImpostazioni{std::nullopt, std::string(frase)}; };
+    std::array<double, 5> v{};
+    for (std::size_t i = 0; i < campi.size(); ++i) {
+        std::string frase;
+        std::int16_t Bandierina = 0;
+        fieldtext::ControlloCasellaTesto(*campi[i].testo, campi[i].frasi->Vuoto, campi[i].frasi->Carattere,
+                                         Bandierina, [&frase](std::string_view messaggio) { frase = messaggio; });
+        if (Bandierina != 0) {
+            return rifiuto(frase);
+        }
+        v[i] = fieldtext::LeggiNumero(*campi[i].testo);
+        if (!std::isfinite(v[i])) {
+            return rifiuto(std::string(campi[i].frasi->Didascalia) + std::string(messaggi::TroppoGrande));
+        }
+    }
+    const auto percentuale = [](double p) { return p >= 0 && p < 100; };
+    const double fMin = v[0], fMax = v[1], vswr = v[2], dispersione = v[3], tolleranza = v[4];
+    if (!(fMin > 0)) {
+        return rifiuto(messaggi::CampoFMin.FuoriIntervallo);
+    }
+    if (!(vswr > 1)) {
+        return rifiuto(messaggi::CampoVswr.FuoriIntervallo);
+    }
+    if (!percentuale(dispersione)) {
+        return rifiuto(messaggi::CampoDispersione.FuoriIntervallo);
+    }
+    if (!percentuale(tolleranza)) {
+        return rifiuto(messaggi::CampoTolleranza.FuoriIntervallo);
+    }
+    if (!(fMin < fMax)) {
+        return rifiuto(messaggi::CampoFMax.FuoriIntervallo);
+    }
+    return {analisi::Impostazioni{.FMin = fMin,
+                                  .FMax = fMax,
+                                  .VswrLimite = vswr,
+                                  .DispersioneTransistor = dispersione,
+                                  .TolleranzaLC = tolleranza},
+            {}};
+}
+
+}  // namespace finestra_analisi

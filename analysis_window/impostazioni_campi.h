@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "analysis/analisi_progetto.h"
+#include "progetto/progetto.h"
+
+// The analysis window's fields without the window, for what works on a saved
+// project alone (the command line's exports).
+namespace finestra_analisi {
+
+// Its five fields' texts.
+struct TestiAnalisi {
+    std::string FMin, FMax, Vswr, Dispersione, Tolleranza;
+};
+
+// A project's texts with each absent one as the window fills it: its default,
+// or for f min and f max the share of f (with no f, empty, as before any design).
+TestiAnalisi TestiCompleti(const file_progetto::CampiAnalisi& campi, std::optional<double> f);
+
+struct LetturaImpostazioni {
+    std::optional<analisi::Impostazioni> Impostazioni;
+    std::string Frase;  // else what the status line would say of the first field at fault
+};
+
+// The settings, checked and read by the window's own rules: each field as
+// Form1 checks its fields, a finite number, f min above 0 and below f max,
+// VSWR above 1, spread and tolerance from 0 up to below 100 %.
+LetturaImpostazioni ImpostazioniDaTesti(const TestiAnalisi& testi);
+
+}  // namespace finestra_analisi

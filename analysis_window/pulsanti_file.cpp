@@ -1,0 +1,80 @@
+// "Apri…", "Salva…" and "Esporta…": the window asks, the program does the files.
+#include <QAction>
+#include <QBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+
+#include "analysis_window/finestra_analisi.h"
+#include "analysis_window/testi_analisi.h"
+
+namespace finestra_analisi {
+
+namespace {
+
+const QString Titolo = QStringLiteral("Brelvano \u2014 analisi");
+
+}  // namespace
+
+void FinestraAnalisi::CreaPulsantiFile(QBoxLayout* riga)
+{
+    riga->addSpacing(20);
+    apri_ = new QPushButton(QStringLiteral("Apri\u2026"), this);
+    apri_->setObjectName(QStringLiteral("Apri"));
+    apri_->setAccessibleDescription(QStringLiteral("Apre un progetto salvato"));
+    connect(apri_, &QPushButton::clicked, this, &FinestraAnalisi::AperturaChiesta);
+    salva_ = new QPushButton(QStringLiteral("Salva\u2026"), this);
+    salva_->setObjectName(QStringLiteral("Salva"));
+    salva_->setAccessibleDescription(QStringLiteral("Salva il progetto con un nome a scelta"));
+    connect(salva_, &QPushButton::clicked, this, &FinestraAnalisi::SalvataggioChiesto);
+
+    esporta_ = new QPushButton(QStringLiteral("Esporta\u2026"), this);
+    esporta_->setObjectName(QStringLiteral("Esporta"));
+    esporta_->setAccessibleDescription(QStringLiteral("Scrive la rete in un file che altri programmi leggono"));
+    auto* menu = new QMenu(esporta_);
+    menu->setObjectName(QStringLiteral("MenuEsporta"));
+    struct Voce {
+        const char* nome;
+        const char* testo;
+        FormatoEsportazione formato;
+    };
+    for (const Voce& v : {Voce{"EsportaTouchstone", "Touchstone .s1p\u2026", FormatoEsportazione::Touchstone},
+                          Voce{"EsportaNetlist", "Netlist SPICE .cir\u2026", FormatoEsportazione::Netlist},
+                          Voce{"EsportaCsv", "Spazzata CSV\u2026", FormatoEsportazione::Csv}}) {
+        QAction* azione = menu->addAction(QString::fromUtf8(v.testo));
+        azione->setObjectName(QString::fromLatin1(v.nome));
+        connect(azione, &QAction::triggered, this, [this, f = v.formato] { emit EsportazioneChiesta(f); });
+    }
+    // The pictures of the two plots and the build sheet take their entries
+    // here, after a separator, once they can be written.
+    esporta_->setMenu(menu);
+
+    for (QPushButton* pulsante : {apri_, salva_, esporta_}) {
+        pulsante->setAutoDefault(false);
+        riga->addWidget(pulsante);
+    }
+}
+
+void FinestraAnalisi::MostraNomeFile(const QString& nome)
+{
+    nomeFile_ = nome;
+    setWindowTitle(nome.isEmpty() ? Titolo : Titolo + QStringLiteral(" \u2014 ") + nome);
+    ScriviIntestazione();
+}
+
+void FinestraAnalisi::ScriviIntestazione()
+{
+    QStringList righe;
+    if (!nomeFile_.isEmpty()) {
+        righe.append(QStringLiteral("Progetto: ") + nomeFile_);
+    }
+    if (ultima_) {
+        righe.append(FraseIntestazione(ultima_->Progetto));
+    }
+    const QString testo = righe.join(QLatin1Char('\n'));
+    intestazione_->setTextFormat(Qt::PlainText);  // a file's name is never markup
+    intestazione_->setText(testo);
+    intestazione_->setAccessibleDescription(testo);
+}
+
+}  // namespace finestra_analisi

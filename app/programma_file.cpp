@@ -1,0 +1,186 @@
+// The project files and the exports, from either window.
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+
+#include <string>
+
+#include "analysis_window/finestra_analisi.h"
+#include "app/file_su_disco.h"
+#include "app/formati_esportazione.h"
+#include "app/programma.h"
+#include "progetto/chiavi.h"
+#include "progetto/leggi_progetto.h"
+#include "progetto/scrivi_progetto.h"
+
+namespace programma {
+
+namespace {
+
+const QString FiltroProgetti = QStringLiteral("Progetti Brelvano (*.brelvano)");
+const QString SuffissoProgetti = QStringLiteral("brelvano");
+
+// A QLineEdit's own limit: a longer text would be cut, and the project not
+// applied whole.
+constexpr qsizetype CaratteriCasella = 32767;
+
+// The first text of the project too long for its field, as a sentence.
+std::string TestoTroppoLungo(const file_progetto::Progetto& p)
+{
+    namespace chiavi = file_progetto::chiavi;
+    const auto troppo = [](std::string_view sopra, std::string_view nome, const std::string& testo) -> std::string {
+        const qsizetype lunghezza = QString::fromStdString(testo).size();
+        if (lunghezza <= CaratteriCasella) {
+            return "";
+        }
+        return "La chiave «" + std::string(sopra) + "." + std::string(nome) + "» ha un testo di " +
+               QLocale::c().toString(lunghezza).toStdString() + " caratteri, ma un campo ne tiene al massimo " +
+               QLocale::c().toString(CaratteriCasella).toStdString() + ".";
+    };
+    for (const auto& chiave : chiavi::DiCampi) {
+        if (std::string frase = troppo(chiavi::Campi, chiave.Nome, p.Campi.*chiave.Membro); !frase.empty()) {
+            return frase;
+        }
+    }
+    for (const auto& chiave : chiavi::DiAnalisi) {
+        if (const auto& testo = p.Analisi.*chiave.Membro) {
+            if (std::string frase = troppo(chiavi::Analisi, chiave.Nome, *testo); !frase.empty()) {
+                return frase;
+            }
+        }
+    }
+    return "";
+}
+
+// The open project's folder and name with another suffix, for a dialog's first offer.
+QString Proposto(const std::optional<QString>& progetto, const QString& suffisso)
+{
+    if (!progetto) {
+        return QStringLiteral("adattamento.") + suffisso;
+    }
+    const QFileInfo info(*progetto);
+    return info.dir().filePath(info.completeBaseName() + QLatin1Char('.') + suffisso);
+}
+
+}  // namespace
+
+bool Programma::Apri(const QString& percorso) { return ApriDa(&form1_, percorso); }
+
+bool Programma::ApriDa(QWidget* sopra, const QString& percorso)
+{
+    const FileLetto letto = LeggiFile(percorso, file_progetto::LimiteByte);
+    if (!letto.Testo) {
+        Avvisa(sopra, "Non si può aprire " + Citato(percorso) + ": " + letto.Difetto + ".");
+        return false;
+    }
+    const file_progetto::Lettura lettura = file_progetto::Leggi(*letto.Testo);
+    std::string difetto = lettura.Letto ? TestoTroppoLungo(*lettura.Letto) : lettura.Errore;
+    if (!difetto.empty()) {
+        Avvisa(sopra, "Non si può aprire " + Citato(percorso) + ". " + difetto);
+        return false;
+    }
+    const file_progetto::Progetto& progetto = *lettura.Letto;
+    percorso_ = QFileInfo(percorso).absoluteFilePath();
+    analisiConservata_ = progetto.Analisi;
+    fileInclusi_ = progetto.File;
+    // Its fields must take the project's texts even before it is first shown.
+    finestra_analisi::FinestraAnalisi& finestra = Analisi();
+    finestra.MostraNomeFile(QFileInfo(percorso).fileName());
+    // Form1 first: its match brings the design whose f the band follows.
+    form1_.ImpostaCampi(progetto.Campi);
+    finestra.ImpostaTestiCampi(progetto.Analisi);
+    return true;
+}
+
+void Programma::ChiediEApri(QWidget* sopra)
+{
+    const auto scelto = chiedi_(sopra, {.Scopo = RichiestaFile::Scopo::Apri,
+                                        .Titolo = QStringLiteral("Apri un progetto"),
+                                        .Filtro = FiltroProgetti,
+                                        .Suffisso = SuffissoProgetti,
+                                        .Proposto = percorso_.value_or(QString())});
+    if (scelto) {
+        ApriDa(sopra, *scelto);
+    }
+}
+
+void Programma::Salva(QWidget* sopra)
+{
+    if (percorso_) {
+        SalvaIn(sopra, *percorso_);
+    } else {
+        SalvaCome(sopra);
+    }
+}
+
+void Programma::SalvaCome(QWidget* sopra)
+{
+    const auto scelto = chiedi_(sopra, {.Scopo = RichiestaFile::Scopo::Salva,
+                                        .Titolo = QStringLiteral("Salva il progetto"),
+                                        .Filtro = FiltroProgetti,
+                                        .Suffisso = SuffissoProgetti,
+                                        .Proposto = percorso_.value_or(Proposto(percorso_, SuffissoProgetti))});
+    if (scelto) {
+        SalvaIn(sopra, *scelto);
+    }
+}
+
+bool Programma::SalvaIn(QWidget* sopra, const QString& percorso)
+{
+    const std::string difetto = ScriviFile(percorso, file_progetto::Scrivi(ProgettoAttuale()));
+    if (!difetto.empty()) {
+        Avvisa(sopra, "Il progetto non è stato salvato in " + Citato(percorso) + ": " + difetto + ".");
+        return false;
+    }
+    percorso_ = QFileInfo(percorso).absoluteFilePath();
+    if (analisi_ != nullptr) {
+        analisi_->MostraNomeFile(QFileInfo(percorso).fileName());
+    }
+    return true;
+}
+
+file_progetto::Progetto Programma::ProgettoAttuale() const
+{
+    file_progetto::Progetto p{.Campi = form1_.Campi(), .Analisi = analisiConservata_, .File = fileInclusi_};
+    // A window never made holds nothing typed: its fields stay absent, which
+    // means their defaults.
+    if (analisi_ != nullptr) {
+        const file_progetto::CampiAnalisi finestra = analisi_->TestiCampi();
+        for (const auto& chiave : file_progetto::chiavi::DiAnalisi) {
+            if (finestra.*chiave.Membro) {
+                p.Analisi.*chiave.Membro = finestra.*chiave.Membro;
+            }
+        }
+    }
+    return p;
+}
+
+void Programma::Esporta(QWidget* sopra, finestra_analisi::FormatoEsportazione quale)
+{
+    const FormatoEsportazione& formato = FormatoDi(quale);
+    const auto dati = Analisi().ReteDaEsportare();
+    if (!dati) {
+        Avvisa(sopra, "Non c'è niente da esportare: serve un adattamento riuscito, e nessun campo della finestra di "
+                      "analisi segnato in rosso.");
+        return;
+    }
+    const esportazione::Esportazione esportata = formato.Testo(dati->Rete, dati->FMin, dati->FMax);
+    if (!esportata.Testo) {
+        Avvisa(sopra, esportata.Errore);
+        return;
+    }
+    const QString suffisso = QString::fromUtf8(formato.Suffisso);
+    const auto scelto = chiedi_(sopra, {.Scopo = RichiestaFile::Scopo::Salva,
+                                        .Titolo = QString::fromUtf8(formato.Titolo),
+                                        .Filtro = QString::fromUtf8(formato.Filtro),
+                                        .Suffisso = suffisso,
+                                        .Proposto = Proposto(percorso_, suffisso)});
+    if (!scelto) {
+        return;
+    }
+    if (const std::string difetto = ScriviFile(*scelto, *esportata.Testo); !difetto.empty()) {
+        Avvisa(sopra, "L'esportazione non è stata scritta in " + Citato(*scelto) + ": " + difetto + ".");
+    }
+}
+
+}  // namespace programma

@@ -1,0 +1,236 @@
+// The built program from its command line, as a shell or a script runs it:
+// with no display, and no Qt platform named either.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <ostream>
+#include <string>
+
+#include "../analysis/progetto.h"
+#include "exports/csv.h"
+#include "exports/netlist.h"
+#include "exports/touchstone.h"
+
+namespace {
+
+QString Fixture(const char* nome) { return QStringLiteral(CARTELLA_PROGETTI "/") + QString::fromLatin1(nome); }
+
+struct Uscita {
+    int codice = -1;
+    std::string out, err;
+};
+
+Uscita Esegui(const QStringList& argomenti)
+{
+    QProcess processo;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    for (const char* nome : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        ambiente.remove(QString::fromLatin1(nome));
+    }
+    processo.setProcessEnvironment(ambiente);
+    processo.start(QStringLiteral(PROGRAMMA), argomenti);
+    if (!processo.waitForFinished(30000) || processo.exitStatus() != QProcess::NormalExit) {
+        ADD_FAILURE() << "brelvano " << argomenti.join(QLatin1Char(' ')).toStdString() << " did not end normally";
+        return {};
+    }
+    return {processo.exitCode(), processo.readAllStandardOutput().toStdString(),
+            processo.readAllStandardError().toStdString()};
+}
+
+std::string Contenuto(const QString& percorso)
+{
+    QFile file(percorso);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << percorso.toStdString();
+    return file.readAll().toStdString();
+}
+
+TEST(RigaComando, HelpNeedsNoDisplay)
+{
+    for (const char* opzione : {"--help", "-h"}) {
+        const Uscita u = Esegui({QString::fromLatin1(opzione)});
+        EXPECT_EQ(u.codice, 0) << opzione;
+        EXPECT_EQ(u.err, "") << opzione;
+        EXPECT_TRUE(u.out.starts_with("Uso: brelvano [PROGETTO.brelvano]\n")) << u.out;
+        for (const char* parola : {"--esporta FORMATO PROGETTO USCITA", "--version", "  s1p ", "  cir ", "  csv "}) {
+            EXPECT_NE(u.out.find(parola), std::string::npos) << parola;
+        }
+    }
+}
+
+TEST(RigaComando, VersionNeedsNoDisplay)
+{
+    for (const char* opzione : {"--version", "-v"}) {
+        const Uscita u = Esegui({QString::fromLatin1(opzione)});
+        EXPECT_EQ(u.codice, 0) << opzione;
+        EXPECT_EQ(u.out, "brelvano " VERSIONE "\n");
+        EXPECT_EQ(u.err, "");
+    }
+}
+
+// The design of each fixture, solved afresh, with the band the fixture gives
+// or, with none, the one that follows its f.
+struct Buona {
+    const char* nome;
+    const char* fixture;
+    const char* formato;
+    esportazione::Esportazione (*testo)(const analisi::Rete&, double, double);
+    progetto::Campi campi;
+    double fMin, fMax;
+};
+
+void PrintTo(const Buona& b, std::ostream* os) { *os << b.nome; }
+
+class EsportazioneBuona : public testing::TestWithParam<Buona> {};
+
+TEST_P(EsportazioneBuona, WritesTheLibrarysTextOfTheDesign)
+{
+    const Buona& b = GetParam();
+    QTemporaryDir cartella;
+    const QString uscita = cartella.filePath(QStringLiteral("uscita"));
+    const Uscita u = Esegui({QStringLiteral("--esporta"), QString::fromLatin1(b.formato), Fixture(b.fixture), uscita});
+    EXPECT_EQ(u.codice, 0) << u.err;
+    EXPECT_EQ(u.out, "");
+    EXPECT_EQ(u.err, "");
+    const auto atteso = b.testo(progetto::Risolta(b.campi), b.fMin, b.fMax);
+    ASSERT_TRUE(atteso.Testo) << atteso.Errore;
+    EXPECT_EQ(Contenuto(uscita), *atteso.Testo);
+}
+
+const progetto::Campi Dimensionati{.Rs = 50, .Ri = 2.71, .Xi = 5.9, .Lpar = 6, .f = 470, .L1 = 4.425862, .C = 23.69761};
+const progetto::Campi A400{.Rs = 50, .Ri = 2.71, .Xi = 5.9, .Lpar = 6, .f = 400, .L1 = 4.58, .C = 0};
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, EsportazioneBuona,
+    testing::Values(Buona{"S1p", "completo.brelvano", "s1p", &esportazione::Touchstone, Dimensionati, 400, 540},
+                    Buona{"Cir", "completo.brelvano", "cir", &esportazione::Netlist, Dimensionati, 400, 540},
+                    Buona{"Csv", "completo.brelvano", "csv", &esportazione::Csv, Dimensionati, 400, 540},
+                    Buona{"BandFollowingF", "solo_campi.brelvano", "s1p", &esportazione::Touchstone, A400, 300, 500}),
+    [](const testing::TestParamInfo<Buona>& info) { return std::string(info.param.nome); });
+
+struct Cattiva {
+    const char* nome;
+    std::string progetto;  // written into the test's folder as progetto.brelvano; "" for a fixture
+    const char* fixture;   // the project to export when progetto is ""
+    int codice;
+    const char* frase;     // a part of what stderr must say
+};
+
+void PrintTo(const Cattiva& c, std::ostream* os) { *os << c.nome; }
+
+class EsportazioneCattiva : public testing::TestWithParam<Cattiva> {};
+
+// A file already there is left as it was; none is made where there was none.
+TEST_P(EsportazioneCattiva, ExitsNonZeroSaysWhyAndWritesNothing)
+{
+    const Cattiva& c = GetParam();
+    QTemporaryDir cartella;
+    QString progetto = c.fixture != nullptr ? Fixture(c.fixture) : QString();
+    if (!c.progetto.empty()) {
+        progetto = cartella.filePath(QStringLiteral("progetto.brelvano"));
+        QFile file(progetto);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.progetto.data(), static_cast<qint64>(c.progetto.size()));
+    }
+    for (const bool giaScritto : {false, true}) {
+        const QString uscita = cartella.filePath(QStringLiteral("uscita.s1p"));
+        if (giaScritto) {
+            QFile file(uscita);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("vecchio\n");
+        }
+        const Uscita u = Esegui({QStringLiteral("--esporta"), QStringLiteral("s1p"), progetto, uscita});
+        EXPECT_EQ(u.codice, c.codice);
+        EXPECT_EQ(u.out, "");
+        EXPECT_NE(u.err.find(c.frase), std::string::npos) << u.err;
+        EXPECT_NE(u.err.find(progetto.toStdString()), std::string::npos) << u.err;
+        EXPECT_EQ(std::count(u.err.begin(), u.err.end(), '\n'), 1) << u.err;
+        if (giaScritto) {
+            EXPECT_EQ(Contenuto(uscita), "vecchio\n");
+        } else {
+            EXPECT_FALSE(QFile::exists(uscita));
+        }
+        QStringList attesi{QStringLiteral("progetto.brelvano"), QStringLiteral("uscita.s1p")};
+        if (!giaScritto) {
+            attesi.removeLast();
+        }
+        if (c.progetto.empty()) {
+            attesi.removeFirst();
+        }
+        EXPECT_EQ(QDir(cartella.path()).entryList(QDir::Files), attesi);
+    }
+}
+
+// Form1's defaults, as a project's "campi".
+const std::string Campi7 =
+    R"("campi": {"Rs": "50", "Ri": "2.71", "Xi": "5.9", "f": "470", "Lpar": "6", "L1": "4.58", "C": "0"})";
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, EsportazioneCattiva,
+    testing::Values(
+        Cattiva{"Missing", "", "non_esiste.brelvano", 1, "il file non esiste"},
+        Cattiva{"Corrupt", "", "troncato.brelvano", 1, "non si legge come JSON: errore alla riga 3"},
+        Cattiva{"Newer", "", "versione_futura.brelvano", 1, "versione 2"},
+        Cattiva{"FieldAtFault", R"({"formato": "brelvano", "versione": 1,
+            "campi": {"Rs": "50", "Ri": "2,71", "Xi": "5.9", "f": "470", "Lpar": "6", "L1": "4.58", "C": "0"}})",
+                nullptr, 1, "Errore di inserimento dati per la resistenza di ingresso Ri"},
+        Cattiva{"NoMatch", R"({"formato": "brelvano", "versione": 1,
+            "campi": {"Rs": "200", "Ri": "2.71", "Xi": "5.9", "f": "470", "Lpar": "6", "L1": "4.58", "C": "0"}})",
+                nullptr, 1, "Con questi valori non è possibile l'adattamento coniugato"},
+        Cattiva{"BandAtFault", R"({"formato": "brelvano", "versione": 1, "analisi": {"fmin": "600"}, )" + Campi7 + "}",
+                nullptr, 1, "f min deve essere minore di f max"}),
+    [](const testing::TestParamInfo<Cattiva>& info) { return std::string(info.param.nome); });
+
+struct Sbagliata {
+    const char* nome;
+    QStringList argomenti;  // after the program's name; USCITA stands for the output path
+    int codice;
+    const char* frase;
+};
+
+void PrintTo(const Sbagliata& s, std::ostream* os) { *os << s.nome; }
+
+class RigaSbagliata : public testing::TestWithParam<Sbagliata> {};
+
+TEST_P(RigaSbagliata, ExitsNonZeroWithNoWindowAndWritesNothing)
+{
+    const Sbagliata& s = GetParam();
+    QTemporaryDir cartella;
+    QStringList argomenti = s.argomenti;
+    argomenti.replaceInStrings(QStringLiteral("PROGETTO"), Fixture("completo.brelvano"));
+    argomenti.replaceInStrings(QStringLiteral("USCITA"), cartella.filePath(QStringLiteral("uscita")));
+    const Uscita u = Esegui(argomenti);
+    EXPECT_EQ(u.codice, s.codice);
+    EXPECT_EQ(u.out, "");
+    EXPECT_NE(u.err.find(s.frase), std::string::npos) << u.err;
+    EXPECT_TRUE(QDir(cartella.path()).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, RigaSbagliata,
+    testing::Values(
+        // The pictures and the build sheet are not written yet.
+        Sbagliata{"UnknownFormat", {"--esporta", "svg-smith", "PROGETTO", "USCITA"}, 2,
+                  "Il formato «svg-smith» non c'è: i formati sono s1p, cir, csv."},
+        Sbagliata{"PdfNotYet", {"--esporta", "pdf", "PROGETTO", "USCITA"}, 2, "Il formato «pdf» non c'è"},
+        Sbagliata{"NoOutput", {"--esporta", "s1p", "PROGETTO"}, 2, "servono tre argomenti"},
+        Sbagliata{"NoFormat", {"--esporta"}, 2, "servono tre argomenti"},
+        Sbagliata{"UnknownOption", {"--esporterai", "s1p", "PROGETTO", "USCITA"}, 2,
+                  "Opzione sconosciuta: --esporterai"},
+        Sbagliata{"TwoProjects", {"PROGETTO", "PROGETTO"}, 2, "un solo progetto alla volta"},
+        Sbagliata{"FolderGone", {"--esporta", "csv", "PROGETTO", "USCITA/sparita/rete.csv"}, 1,
+                  "la cartella «"}),
+    [](const testing::TestParamInfo<Sbagliata>& info) { return std::string(info.param.nome); });
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    QCoreApplication applicazione(argc, argv);
+    return RUN_ALL_TESTS();
+}
