@@ -7,6 +7,7 @@
 #include <QLineF>
 #include <QPaintEvent>
 #include <QRegion>
+#include <QScreen>
 #include <QTest>
 #include <QWindow>
 
@@ -364,6 +365,47 @@ TEST_F(Luogo, APointerMoveRepaintsOnlyTheCrossesItMoves)
     EXPECT_LT(area, 2 * 32 * 32);
     EXPECT_LT(area * 50, static_cast<long>(carta->width()) * carta->height());
     carta->removeEventFilter(&pitture);
+}
+
+QImage Parte(const QImage& immagine, QRect parte)
+{
+    const double scala = immagine.devicePixelRatio();
+    return immagine.copy(QRect(parte.topLeft() * scala, parte.size() * scala)).convertToFormat(QImage::Format_RGB32);
+}
+
+// What the window really shows of the chart, from its surface, beside the
+// same part of a whole new picture. Where points are two pixels the
+// platform hands back only the surface's first pixels: the chart's part in
+// them is compared.
+std::pair<QImage, QImage> SchermoEDisegno(QWidget* carta)
+{
+    QWidget* finestra = carta->window();
+    const QImage superficie = finestra->screen()->grabWindow(finestra->winId()).toImage();
+    const QRect coperta(QPoint(), superficie.size() / superficie.devicePixelRatio());
+    const QPoint origine = carta->mapTo(finestra, QPoint());
+    const QRect parte = QRect(origine, carta->size()) & coperta;
+    EXPECT_GT(parte.height(), carta->height() / 2);
+    return {Parte(superficie, parte), Parte(carta->grab().toImage(), parte.translated(-origine))};
+}
+
+TEST_F(Luogo, AMarkerRepaintsOnlyWhatItMovesAndTheScreenStaysWhole)
+{
+    Muovi(Su(200).first);
+    QApplication::processEvents();
+    Pitture pitture;
+    carta->installEventFilter(&pitture);
+    carta->MostraMarcatori({500, 700});
+    QApplication::processEvents();
+    carta->removeEventFilter(&pitture);
+    long area = 0;
+    for (const QRegion& r : pitture.regioni) {
+        area += Area(r);
+    }
+    EXPECT_GT(area, 0);
+    EXPECT_LT(area * 4, static_cast<long>(carta->width()) * carta->height());
+    // Pieces repainted after the cross and the markers moved, yet the same as a whole new picture.
+    const auto [schermo, disegno] = SchermoEDisegno(carta);
+    EXPECT_EQ(schermo, disegno);
 }
 
 TEST_F(Luogo, LeftClickOnTheLocusAsksForAMarkerThere)
