@@ -1,164 +1,62 @@
 #include "analysis_window/carta_smith.h"
 
+#include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
-#include <QPainterPath>
-#include <QPolygonF>
+#include <QRegion>
 
-#include <array>
+#include <algorithm>
 #include <cmath>
-#include <numbers>
-#include <tuple>
 #include <utility>
-#include <vector>
 
 #include "analysis/riflessione.h"
-#include "analysis_window/testo_numero_qt.h"
+#include "analysis_window/carta_smith_disegno.h"
+#include "analysis_window/carta_smith_disposizione.h"
 
 namespace finestra_analisi {
 
 namespace {
 
-using analisi::CoefficienteRiflessione;
-using analisi::Impedenza;
+constexpr double DistanzaLuogo = 12;                         // px from the locus that still point at it
+constexpr double DistanzaMarcatore = RaggioMarcatore + 3;  // px from a marker's centre that still hit it
 
-const QColor Griglia(190, 190, 190);
-const QColor ColoreVswr(200, 110, 0);
-const QColor ColoreLuogo(20, 90, 200);
-const QColor ColoreBordi(200, 0, 0);
-// One colour per element, in the order the path runs from Q1.
-const std::array<QColor, 4> ColoriElementi{QColor(0, 140, 70), QColor(150, 40, 160), QColor(0, 150, 160),
-                                           QColor(120, 80, 20)};
-
-constexpr double ValoriGriglia[] = {0.2, 0.5, 1, 2, 5};
-constexpr int PassiArco = 64;
-
-bool Finito(Impedenza z) { return std::isfinite(z.real()) && std::isfinite(z.imag()); }
-
-// Γ = −1 … 1 into the square of the chart.
-class Piano {
-public:
-    explicit Piano(const QRectF& quadrato) : centro_(quadrato.center()), raggio_(quadrato.width() / 2) {}
-
-    QPointF Punto(Impedenza gamma) const
-    {
-        return {centro_.x() + gamma.real() * raggio_, centro_.y() - gamma.imag() * raggio_};
-    }
-    double Raggio() const { return raggio_; }
-    QRectF Cerchio(Impedenza centro, double raggio) const
-    {
-        const QPointF c = Punto(centro);
-        return {c.x() - raggio * raggio_, c.y() - raggio * raggio_, 2 * raggio * raggio_, 2 * raggio * raggio_};
-    }
-
-private:
-    QPointF centro_;
-    double raggio_;
-};
-
-// The arc of constant reactance x inside the chart: z = r + jx for r from 0
-// to infinity, sampled evenly in the angle atan(r).
-QPolygonF ArcoReattanza(const Piano& piano, double x)
+double Distanza2(QPointF a, QPointF b)
 {
-    constexpr int Passi = 48;
-    QPolygonF arco;
-    arco.reserve(Passi + 1);
-    for (int i = 0; i < Passi; ++i) {
-        const double r = std::tan(i * (std::numbers::pi / 2) / Passi);
-        arco.append(piano.Punto(CoefficienteRiflessione(Impedenza(r, x), 1)));
-    }
-    arco.append(piano.Punto(1));
-    return arco;
+    const QPointF d = a - b;
+    return QPointF::dotProduct(d, d);
 }
 
-void DisegnaGriglia(QPainter& p, const Piano& piano)
+QRect RettangoloMarcatore(QPointF centro)
 {
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
-    p.drawEllipse(piano.Cerchio(0, 1));
+    const double r = RaggioMarcatore + 2;
+    return QRectF(centro - QPointF(r, r), QSizeF(2 * r, 2 * r)).toAlignedRect();
+}
 
-    // Every circle of constant resistance lies inside the chart, and the
-    // reactance arcs are traced only there: no clipping needed.
-    p.setPen(QPen(Griglia, 0.8));
-    p.setBrush(Qt::NoBrush);
-    for (const double r : ValoriGriglia) {
-        p.drawEllipse(piano.Cerchio(r / (1 + r), 1 / (1 + r)));
-    }
-    for (const double x : ValoriGriglia) {
-        for (const double segno : {1.0, -1.0}) {
-            p.drawPolyline(ArcoReattanza(piano, segno * x));
+bool Uguali(const EtichettaCarta& a, const EtichettaCarta& b)
+{
+    return a.Rettangolo == b.Rettangolo && a.Testo == b.Testo && a.Colore == b.Colore && a.Modo == b.Modo;
+}
+
+// The pixels that differ between two layouts of the same design: the
+// labels that moved and the markers, old and new.
+QRegion Cambiato(const Disposizione& prima, const Disposizione& dopo)
+{
+    QRegion regione;
+    const auto aggiungiMancanti = [&regione](const std::vector<EtichettaCarta>& da, const std::vector<EtichettaCarta>& in) {
+        for (const EtichettaCarta& e : da) {
+            if (std::none_of(in.begin(), in.end(), [&e](const EtichettaCarta& f) { return Uguali(e, f); })) {
+                regione += e.Rettangolo.toAlignedRect().adjusted(-1, -1, 1, 1);
+            }
+        }
+    };
+    aggiungiMancanti(prima.Etichette, dopo.Etichette);
+    aggiungiMancanti(dopo.Etichette, prima.Etichette);
+    for (const Disposizione* d : {&prima, &dopo}) {
+        for (const Marcatore& m : d->Marcatori) {
+            regione += RettangoloMarcatore(m.Punto);
         }
     }
-    p.drawLine(piano.Punto(-1), piano.Punto(1));
-
-    p.setPen(QPen(Qt::black, 1.2));
-    p.drawEllipse(piano.Cerchio(0, 1));
-
-    // The values: resistance along the real axis, reactance round the rim.
-    p.setPen(QColor(90, 90, 90));
-    const QFontMetricsF misure(p.font());
-    for (const double r : ValoriGriglia) {
-        const QPointF punto = piano.Punto(CoefficienteRiflessione(r, 1));
-        p.drawText(punto + QPointF(2, -3), TestoDecimale(r));
-    }
-    for (const double x : ValoriGriglia) {
-        for (const double segno : {1.0, -1.0}) {
-            const Impedenza gamma = CoefficienteRiflessione(Impedenza(0, segno * x), 1);
-            const QString testo = (segno < 0 ? QStringLiteral("\u2212j") : QStringLiteral("+j")) + TestoDecimale(x);
-            const QPointF fuori = piano.Punto(gamma * 1.08);
-            const QSizeF dimensione(misure.horizontalAdvance(testo), misure.height());
-            p.drawText(QRectF(fuori - QPointF(dimensione.width() / 2, dimensione.height() / 2), dimensione),
-                       Qt::AlignCenter, testo);
-        }
-    }
-}
-
-// A path through the finite points, broken where a point is not finite.
-QPainterPath Tracciato(const Piano& piano, const std::vector<Impedenza>& gamma)
-{
-    QPainterPath tracciato;
-    bool aperto = false;
-    for (const Impedenza& g : gamma) {
-        if (!Finito(g)) {
-            aperto = false;
-            continue;
-        }
-        if (aperto) {
-            tracciato.lineTo(piano.Punto(g));
-        } else {
-            tracciato.moveTo(piano.Punto(g));
-            aperto = true;
-        }
-    }
-    return tracciato;
-}
-
-// The path an element traces, as points of the chart.
-std::vector<Impedenza> ArcoElemento(const analisi::Elemento& elemento, double Rs)
-{
-    std::vector<Impedenza> gamma;
-    gamma.reserve(PassiArco + 1);
-    for (const Impedenza z : analisi::Percorso(elemento, PassiArco)) {
-        gamma.push_back(CoefficienteRiflessione(z, Rs));
-    }
-    return gamma;
-}
-
-// Beside a point, above it unless asked below (where the grid's values leave room).
-void Etichetta(QPainter& p, QPointF punto, const QString& testo, const QColor& colore, bool sotto = false)
-{
-    const QFontMetricsF misure(p.font());
-    const QRectF area(punto + QPointF(5, sotto ? 2 : -misure.height() - 2),
-                      QSizeF(misure.horizontalAdvance(testo) + 4, misure.height()));
-    p.fillRect(area, QColor(255, 255, 255, 200));
-    p.setPen(colore);
-    p.drawText(area, Qt::AlignCenter, testo);
-}
-
-void Indicatore(QPainter& p, QPointF punto, const QColor& colore)
-{
-    p.setPen(QPen(Qt::black, 0.8));
-    p.setBrush(colore);
-    p.drawEllipse(punto, 4, 4);
+    return regione;
 }
 
 }  // namespace
@@ -167,101 +65,280 @@ CartaSmith::CartaSmith(QWidget* genitore) : QWidget(genitore)
 {
     setAccessibleName(QStringLiteral("Carta di Smith"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setMouseTracking(true);
+    // Painted whole from its own pictures: nothing of the parent shows through.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
+
+CartaSmith::~CartaSmith() = default;
 
 void CartaSmith::Mostra(std::shared_ptr<const analisi::AnalisiProgetto> analisi)
 {
     analisi_ = std::move(analisi);
-    update();
+    // The sweep is new: a cross or a reading of the old one means nothing.
+    croce_.reset();
+    puntato_ = Puntato::Niente;
+    Rifai();
 }
 
 void CartaSmith::Svuota()
 {
     analisi_.reset();
+    croce_.reset();
+    puntato_ = Puntato::Niente;
+    Rifai();
+}
+
+void CartaSmith::MostraPuntatore(std::optional<std::size_t> indice)
+{
+    if (!analisi_ || (indice && *indice >= analisi_->Spazzata.size())) {
+        indice.reset();
+    }
+    SpostaCroce(indice);
+}
+
+void CartaSmith::MostraMarcatori(const std::vector<std::size_t>& indici)
+{
+    if (indici == marcatori_) {
+        return;
+    }
+    const Disposizione prima = Disposta();
+    marcatori_ = indici;
+    disposizione_.reset();
+    scenaValida_ = false;
+    // Labels make way for a new marker: only they and the markers repaint.
+    update(Cambiato(prima, Disposta()));
+}
+
+void CartaSmith::MostraGrigliaY(bool mostra)
+{
+    if (mostra != grigliaY_) {
+        grigliaY_ = mostra;
+        scenaValida_ = false;
+        update();
+    }
+}
+
+void CartaSmith::ImpostaAttenuato(bool attenuato)
+{
+    if (attenuato != attenuato_) {
+        attenuato_ = attenuato;
+        scenaValida_ = false;
+        update();
+    }
+}
+
+std::vector<QRectF> CartaSmith::RettangoliEtichette() const
+{
+    const Disposizione& d = Disposta();
+    std::vector<QRectF> rettangoli{d.Titolo};
+    for (const VoceLegenda& voce : d.Legenda) {
+        rettangoli.push_back(voce.Rettangolo);
+    }
+    for (const EtichettaCarta& e : d.Etichette) {
+        rettangoli.push_back(e.Rettangolo);
+    }
+    return rettangoli;
+}
+
+const Disposizione& CartaSmith::Disposta() const
+{
+    if (!disposizione_) {
+        disposizione_ = std::make_unique<Disposizione>(Disponi(size(), font(), analisi_.get(), marcatori_));
+    }
+    return *disposizione_;
+}
+
+void CartaSmith::Rifai()
+{
+    disposizione_.reset();
+    scenaValida_ = false;
     update();
 }
 
-void CartaSmith::paintEvent(QPaintEvent*)
+void CartaSmith::PreparaScena()
 {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(rect(), palette().color(QPalette::Base));
-
-    const QFontMetricsF misure(font());
-    const double margine = misure.horizontalAdvance(QStringLiteral("\u2212j0.5")) + 4;
-    const double titolo = misure.height() + 4;
-    const double lato = std::max(10.0, std::min(width() - 2 * margine, height() - 2 * margine - titolo));
-    const QRectF quadrato((width() - lato) / 2, titolo + (height() - titolo - lato) / 2, lato, lato);
-    const Piano piano(quadrato);
-
-    const double Rs = analisi_ ? analisi_->Progetto.Rs : 0;
-    p.setPen(palette().color(QPalette::WindowText));
-    p.drawText(QRectF(4, 2, width() - 8, misure.height()), Qt::AlignLeft | Qt::AlignVCenter,
-               analisi_ ? QStringLiteral("Carta di Smith, normalizzata a Rs = ") + TestoDecimale(Rs) +
-                              QStringLiteral(" \u03A9")
-                        : QStringLiteral("Carta di Smith"));
-    DisegnaGriglia(p, piano);
-    if (!analisi_) {
+    const double scala = devicePixelRatioF();
+    const QSize pixel(static_cast<int>(std::ceil(width() * scala)), static_cast<int>(std::ceil(height() * scala)));
+    if (scenaValida_ && scena_.size() == pixel && scena_.devicePixelRatio() == scala) {
         return;
     }
-    const analisi::AnalisiProgetto& a = *analisi_;
-
-    const double s = a.Scelte.VswrLimite;
-    p.setPen(QPen(ColoreVswr, 1.2, Qt::DashLine));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(piano.Cerchio(0, analisi::ModuloDaRapportoOndeStazionarie(s)));
-
-    std::vector<Impedenza> luogo;
-    luogo.reserve(a.Spazzata.size());
-    for (const analisi::PuntoFrequenza& punto : a.Spazzata) {
-        luogo.push_back(punto.Gamma);
+    const Disposizione& d = Disposta();
+    const QColor sfondo = palette().color(QPalette::Base);
+    const ChiaveGriglia chiave{pixel, scala, d.Piano, grigliaY_, sfondo.rgba()};
+    if (chiaveGriglia_ != chiave) {
+        griglia_ = QPixmap(pixel);
+        griglia_.setDevicePixelRatio(scala);
+        QPainter p(&griglia_);
+        p.setRenderHint(QPainter::Antialiasing);
+        DisegnaGriglia(p, size(), sfondo, d.Piano, grigliaY_);
+        chiaveGriglia_ = chiave;
     }
-    p.setPen(QPen(ColoreLuogo, 1.6));
-    p.drawPath(Tracciato(piano, luogo));
+    if (scena_.size() != pixel || scena_.devicePixelRatio() != scala) {
+        scena_ = QPixmap(pixel);
+        scena_.setDevicePixelRatio(scala);
+    }
+    {
+        QPainter p(&scena_);
+        p.drawPixmap(QPointF(), griglia_);
+        p.setRenderHint(QPainter::Antialiasing);
+        DisegnaScena(p, d, font(), palette().color(QPalette::WindowText));
+    }
+    if (attenuato_) {
+        scena_ = QPixmap::fromImage(Attenuata(scena_.toImage()));
+    }
+    scenaValida_ = true;
+}
 
-    const auto elementi = analisi::Elementi(a.StadiF);
-    for (std::size_t i = 0; i < elementi.size(); ++i) {
-        const auto& elemento = elementi[i];
-        const auto arco = ArcoElemento(elemento, Rs);
-        p.setPen(QPen(ColoriElementi[i], 2.2, Qt::SolidLine, Qt::RoundCap));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(Tracciato(piano, arco));
-        const Impedenza mezzo = arco[PassiArco / 2];
-        // An element of no size (C = 0) traces nothing to label.
-        if (Finito(mezzo) && std::abs(arco.front() - arco.back()) > 1E-6) {
-            Etichetta(p, piano.Punto(mezzo), QString::fromLatin1(elemento.Nome), ColoriElementi[i]);
+void CartaSmith::paintEvent(QPaintEvent* evento)
+{
+    PreparaScena();
+    QPainter p(this);
+    const double scala = scena_.devicePixelRatio();
+    for (const QRect& r : evento->region()) {
+        p.drawPixmap(r, scena_, QRectF(QPointF(r.topLeft()) * scala, QSizeF(r.size()) * scala));
+    }
+    if (const auto punto = PuntoCroce()) {
+        p.setRenderHint(QPainter::Antialiasing);
+        DisegnaCroce(p, *punto, attenuato_);
+    }
+}
+
+void CartaSmith::resizeEvent(QResizeEvent* evento)
+{
+    QWidget::resizeEvent(evento);
+    disposizione_.reset();
+    scenaValida_ = false;
+}
+
+void CartaSmith::changeEvent(QEvent* evento)
+{
+    QWidget::changeEvent(evento);
+    if (evento->type() == QEvent::FontChange || evento->type() == QEvent::PaletteChange ||
+        evento->type() == QEvent::StyleChange) {
+        chiaveGriglia_.reset();
+        Rifai();
+    }
+}
+
+std::optional<std::size_t> CartaSmith::PuntoVicino(QPointF posizione) const
+{
+    const std::vector<QPointF>& luogo = Disposta().Luogo;
+    std::optional<std::size_t> vicino;
+    double migliore = DistanzaLuogo * DistanzaLuogo;
+    for (std::size_t i = 0; i < luogo.size(); ++i) {
+        // A point that is not finite has a NaN distance, which never compares.
+        const double d = Distanza2(luogo[i], posizione);
+        if (d < migliore || (!vicino && d == migliore)) {
+            vicino = i;
+            migliore = d;
         }
     }
-    const Impedenza q1 = CoefficienteRiflessione(a.StadiF.Transistore, Rs);
-    if (Finito(q1)) {
-        Indicatore(p, piano.Punto(q1), Qt::black);
-        Etichetta(p, piano.Punto(q1), QStringLiteral("Q1"), Qt::black);
-    }
+    return vicino;
+}
 
-    for (const analisi::PuntoFrequenza& bordo : a.BordiBanda) {
-        if (Finito(bordo.Gamma)) {
-            Indicatore(p, piano.Punto(bordo.Gamma), ColoreBordi);
-            Etichetta(p, piano.Punto(bordo.Gamma), TestoCifre(bordo.F), ColoreBordi);
+std::optional<std::size_t> CartaSmith::MarcatoreSotto(QPointF posizione) const
+{
+    std::optional<std::size_t> sotto;
+    double migliore = DistanzaMarcatore * DistanzaMarcatore;
+    // Later markers are drawn over earlier ones: on a tie the one on top.
+    for (const Marcatore& m : Disposta().Marcatori) {
+        const double d = Distanza2(m.Punto, posizione);
+        if (d <= migliore) {
+            sotto = m.Numero;
+            migliore = d;
         }
     }
-    const Impedenza zi = CoefficienteRiflessione(a.StadiF.Ingresso, Rs);
-    if (Finito(zi)) {
-        Indicatore(p, piano.Punto(zi), ColoreLuogo);
-        Etichetta(p, piano.Punto(zi), QStringLiteral("Zi, f"), ColoreLuogo, true);
-    }
+    return sotto;
+}
 
-    // Which line is which, in the corner below the chart.
-    const double riga = misure.height();
-    double y = height() - 2 * riga - 4;
-    for (const auto& [colore, stile, testo] :
-         {std::tuple{ColoreLuogo, Qt::SolidLine, QStringLiteral("Zin da f min a f max")},
-          std::tuple{ColoreVswr, Qt::DashLine, QStringLiteral("VSWR ") + TestoDecimale(s)}}) {
-        p.setPen(QPen(colore, 1.6, stile));
-        p.drawLine(QPointF(6, y + riga / 2), QPointF(26, y + riga / 2));
-        p.setPen(palette().color(QPalette::WindowText));
-        p.drawText(QRectF(30, y, width() - 34, riga), Qt::AlignLeft | Qt::AlignVCenter, testo);
-        y += riga;
+std::optional<QPointF> CartaSmith::PuntoCroce() const
+{
+    if (!croce_) {
+        return std::nullopt;
     }
+    const std::vector<QPointF>& luogo = Disposta().Luogo;
+    if (*croce_ >= luogo.size() || !std::isfinite(luogo[*croce_].x())) {
+        return std::nullopt;
+    }
+    return luogo[*croce_];
+}
+
+void CartaSmith::SpostaCroce(std::optional<std::size_t> indice)
+{
+    if (indice == croce_) {
+        return;
+    }
+    if (const auto prima = PuntoCroce()) {
+        update(RettangoloCroce(*prima));
+    }
+    croce_ = indice;
+    if (const auto dopo = PuntoCroce()) {
+        update(RettangoloCroce(*dopo));
+    }
+}
+
+void CartaSmith::Esci()
+{
+    SpostaCroce(std::nullopt);
+    if (puntato_ != Puntato::Niente) {
+        puntato_ = Puntato::Niente;
+        emit PuntatoreUscito();
+    }
+}
+
+void CartaSmith::mouseMoveEvent(QMouseEvent* evento)
+{
+    QWidget::mouseMoveEvent(evento);
+    if (!analisi_) {
+        Esci();
+        return;
+    }
+    const QPointF posizione = evento->position();
+    if (const auto indice = PuntoVicino(posizione)) {
+        SpostaCroce(indice);
+        if (puntato_ != Puntato::Spazzata || ultimoPuntato_ != *indice) {
+            puntato_ = Puntato::Spazzata;
+            ultimoPuntato_ = *indice;
+            emit PuntatoSpazzata(*indice);
+        }
+        return;
+    }
+    const analisi::Impedenza gamma = Disposta().Piano.Gamma(posizione);
+    if (std::abs(gamma) < 1) {
+        SpostaCroce(std::nullopt);
+        puntato_ = Puntato::Impedenza;
+        emit PuntatoImpedenza(analisi::ImpedenzaDaRiflessione(gamma, analisi_->Progetto.Rs));
+        return;
+    }
+    Esci();
+}
+
+void CartaSmith::mousePressEvent(QMouseEvent* evento)
+{
+    if (!analisi_) {
+        QWidget::mousePressEvent(evento);
+        return;
+    }
+    const QPointF posizione = evento->position();
+    if (evento->button() == Qt::LeftButton) {
+        if (const auto indice = PuntoVicino(posizione)) {
+            emit Cliccato(*indice);
+            return;
+        }
+    } else if (evento->button() == Qt::RightButton) {
+        if (const auto numero = MarcatoreSotto(posizione)) {
+            emit RimozioneChiesta(*numero);
+            return;
+        }
+    }
+    QWidget::mousePressEvent(evento);
+}
+
+void CartaSmith::leaveEvent(QEvent* evento)
+{
+    QWidget::leaveEvent(evento);
+    Esci();
 }
 
 }  // namespace finestra_analisi

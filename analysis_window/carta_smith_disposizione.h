@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPainterPath>
+#include <QPointF>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+
+#include <cstddef>
+#include <vector>
+
+#include "analysis/analisi_progetto.h"
+#include "analysis_window/carta_smith_piano.h"
+
+// Where everything of the Smith chart goes at one size: worked out when the
+// design, the size or the markers change, and read by painting and by the
+// pointer alike, so both agree to the pixel.
+namespace finestra_analisi {
+
+// How a label is written.
+enum class Scrittura {
+    Normale,
+    Piccola,    // the ends of the locus
+    Grassetto,  // a marker's number
+    Valore,     // a grid value, without a background
+};
+
+QFont Carattere(const QFont& base, Scrittura scrittura);
+
+struct EtichettaCarta {
+    QRectF Rettangolo;
+    QString Testo;
+    QColor Colore;
+    Scrittura Modo;
+};
+
+// A dot at a point the chart names.
+struct Indicatore {
+    QPointF Punto;
+    QColor Colore;
+    double Raggio;
+    bool Pieno;
+};
+
+struct Marcatore {
+    std::size_t Numero;  // from 1
+    QPointF Punto;
+};
+
+inline constexpr double RaggioMarcatore = 5;
+
+struct VoceLegenda {
+    enum class Linea { Luogo, Vswr };
+    QRectF Rettangolo;  // the sample line and the text beside it
+    Linea Campione;
+    QString Testo;
+};
+
+struct Disposizione {
+    PianoCarta Piano{QRectF()};
+    QRectF Titolo;
+    QStringList RigheTitolo;
+    std::vector<VoceLegenda> Legenda;
+    bool ConAnalisi = false;     // the grid alone without
+    std::vector<QPointF> Luogo;  // one per sweep point; NaN where Γ is not finite
+    double RaggioVswr = 0;       // of the limit's circle, in units of the chart's radius
+    std::vector<QPainterPath> Archi;  // one per element, as colori_carta::Elementi
+    std::vector<Indicatore> Indicatori;
+    std::vector<Marcatore> Marcatori;
+    std::vector<EtichettaCarta> Etichette;  // only the ones that found room
+};
+
+// The chart of dimensione drawn with carattere: the grid alone without an
+// analysis; the marked sweep points in the order given, indices beyond the
+// sweep left out.
+Disposizione Disponi(QSizeF dimensione, const QFont& carattere, const analisi::AnalisiProgetto* analisi,
+                     const std::vector<std::size_t>& marcatori);
+
+}  // namespace finestra_analisi
