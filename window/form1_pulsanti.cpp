@@ -75,7 +75,9 @@ Form1::Esito Form1::CalcolaAdattamento(analisi::Rete& rete)
             .C2 = 0};
     const auto e = matching::CalcolaC1C2(rete.Rs, rete.Ri, rete.Xi, rete.Lpar, rete.f, rete.L1, rete.C);
     if (!e.Riuscito) {
+        // Whoever shows the old design empties it too, before the box waits for OK.
         SvuotaRisultati();
+        emit ProgettoAssente(Assenza::SenzaAdattamento);
         mostra_(e.FuoriScala ? messaggi::FuoriScala : messaggi::NessunAdattamento);
         return Esito::SenzaAdattamento;
     }
@@ -92,8 +94,6 @@ void Form1::Annuncia(Esito esito, const analisi::Rete& rete)
 {
     if (esito == Esito::Riuscito) {
         emit ProgettoRisolto(rete);
-    } else if (esito == Esito::SenzaAdattamento) {
-        emit ProgettoAssente();
     }
 }
 
@@ -106,7 +106,7 @@ void Form1::Command2_Click()
 void Form1::Command3_Click()
 {
     SvuotaRisultati();
-    emit ProgettoAssente();
+    emit ProgettoAssente(Assenza::Azzerato);
     for (QLineEdit* campo : {Text13, Text3, Text9, Text6, Text2, Text5}) {
         campo->clear();
     }
