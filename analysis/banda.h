@@ -13,6 +13,9 @@ namespace analisi {
 // itself reaches it, both edges are f. A field or a limit that is not
 // finite, f <= 0, or a VSWR that cannot be worked out (NaN) on a side's way
 // out leave that side, or both, empty.
+// How far each side is searched: down to f divided by it, up to f times it.
+inline constexpr double AmpiezzaRicerca = 10;
+
 struct Banda {
     std::optional<double> Inferiore, Superiore;  // MHz
 };

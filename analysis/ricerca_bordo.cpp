@@ -52,7 +52,7 @@ Banda BandaAttorno(double f, const std::function<Confronto(double)>& confronto)
     if (alCentro == Confronto::Raggiunto) {
         return {f, f};
     }
-    return {Lato(f, 1.0 / 10, confronto), Lato(f, 10, confronto)};
+    return {Lato(f, 1 / AmpiezzaRicerca, confronto), Lato(f, AmpiezzaRicerca, confronto)};
 }
 
 }  // namespace analisi

@@ -52,11 +52,11 @@ std::optional<ReteEBanda> FinestraAnalisi::ReteDaEsportare()
         return std::nullopt;
     }
     // Read again rather than trust the last drawing, which a field at fault leaves behind.
-    const auto impostazioni = LeggiImpostazioni();
-    if (!impostazioni) {
+    const Esame esame = EsaminaCampi();
+    if (!esame.frase.isEmpty()) {
         return std::nullopt;
     }
-    return ReteEBanda{.Rete = *rete_, .FMin = impostazioni->FMin, .FMax = impostazioni->FMax};
+    return ReteEBanda{.Rete = *rete_, .FMin = *esame.valori[IndiceFMin], .FMax = *esame.valori[IndiceFMax]};
 }
 
 }  // namespace finestra_analisi

@@ -1,6 +1,7 @@
 #include "analysis_window/finestra_analisi.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -9,98 +10,87 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include <cmath>
-#include <cstdint>
+#include <algorithm>
 #include <string>
 
 #include "analysis_window/campi_predefiniti.h"
 #include "analysis_window/carta_smith.h"
+#include "analysis_window/colori_marcatori.h"
 #include "analysis_window/grafico_perdita.h"
 #include "analysis_window/riquadro_transistor.h"
+#include "analysis_window/posto_analisi.h"
+#include "analysis_window/riga_testo.h"
+#include "analysis_window/tabella_marcatori.h"
 #include "analysis_window/testi_analisi.h"
 #include "analysis_window/testo_numero_qt.h"
-#include "fieldtext/controllo_casella_testo.h"
-#include "fieldtext/leggi_numero.h"
+#include "fieldtext/numero_con_virgola.h"
 
 namespace finestra_analisi {
 
 namespace {
 
-const QSize DimensioneIniziale(1000, 700);
-const QSize DimensioneMinima(720, 560);
+const QSize DimensioneIniziale(1000, 760);
 const QString CorniceRossa = QStringLiteral("QLineEdit { border: 2px solid rgb(220, 0, 0); padding: 1px; }");
 const QColor Rosso(200, 0, 0);
 
-QLabel* Risultato(QWidget* genitore, const char* nome, const char* nomeAccessibile)
+QString Frase(std::string_view frase)
 {
-    auto* etichetta = new QLabel(genitore);
-    etichetta->setObjectName(QString::fromLatin1(nome));
-    etichetta->setAccessibleName(QString::fromUtf8(nomeAccessibile));
-    // Whole lines: the window's minimum width grows with them rather than wrap them.
-    etichetta->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return etichetta;
+    return QString::fromUtf8(frase.data(), static_cast<qsizetype>(frase.size()));
 }
 
-// The name says which result it is; the description carries what it reads.
-void Scrivi(QLabel* etichetta, const QString& testo)
+RigaTesto* Riga(QWidget* genitore, const char* nome, const char* nomeAccessibile, int righe = 1,
+                QAccessible::Role ruolo = QAccessible::StaticText)
 {
-    etichetta->setText(testo);
-    etichetta->setAccessibleDescription(testo);
+    auto* riga = new RigaTesto(righe, ruolo, genitore);
+    riga->setObjectName(QString::fromLatin1(nome));
+    riga->setAccessibleName(QString::fromUtf8(nomeAccessibile));
+    return riga;
 }
 
-void ColoraTesto(QWidget* controllo, const QColor& colore)
+bool StessaRete(const analisi::Rete& a, const analisi::Rete& b)
 {
-    QPalette tavolozza = controllo->palette();
-    tavolozza.setColor(QPalette::WindowText, colore);
-    controllo->setPalette(tavolozza);
+    return a.Rs == b.Rs && a.Ri == b.Ri && a.Xi == b.Xi && a.Lpar == b.Lpar && a.f == b.f && a.L1 == b.L1 &&
+           a.C == b.C && a.C1 == b.C1 && a.C2 == b.C2;
+}
+
+bool StesseScelte(const analisi::Impostazioni& a, const analisi::Impostazioni& b)
+{
+    return a.FMin == b.FMin && a.FMax == b.FMax && a.VswrLimite == b.VswrLimite &&
+           a.DispersioneTransistor == b.DispersioneTransistor && a.TolleranzaLC == b.TolleranzaLC;
 }
 
 }  // namespace
 
-FinestraAnalisi::FinestraAnalisi(QWidget* genitore) : QWidget(genitore, Qt::Window)
+FinestraAnalisi::FinestraAnalisi(QWidget* genitore) : QWidget(genitore, Qt::Window), assenza_(messaggi::NessunAdattamento)
 {
     CreaControlli();
+    DisponiControlli();
 }
 
 void FinestraAnalisi::CreaControlli()
 {
     setObjectName(QStringLiteral("FinestraAnalisi"));
     setWindowTitle(QStringLiteral("Brelvano \u2014 analisi"));
-    setMinimumSize(DimensioneMinima);
-    // Whole on the screen, wherever a window manager would have put it.
-    QRect posto(QPoint(), DimensioneIniziale);
-    if (const QScreen* schermo = screen()) {
-        const QRect disponibile = schermo->availableGeometry();
-        posto.setSize(posto.size().boundedTo(disponibile.size()).expandedTo(DimensioneMinima));
-        posto.moveCenter(disponibile.center());
-    }
-    resize(posto.size());
-    move(posto.topLeft());
 
-    auto* colonna = new QVBoxLayout(this);
-
-    intestazione_ = new QLabel(this);
-    intestazione_->setObjectName(QStringLiteral("Intestazione"));
-    intestazione_->setAccessibleName(QStringLiteral("Progetto"));
-    intestazione_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    intestazione_->setWordWrap(true);
+    intestazione_ = Riga(this, "Intestazione", "Progetto");
     QFont grassetto = intestazione_->font();
     grassetto.setBold(true);
     intestazione_->setFont(grassetto);
-    colonna->addWidget(intestazione_);
 
-    auto* rigaCampi = new QHBoxLayout;
     struct DatiCampo {
         Indice indice;
         const char* nome;
         const messaggi::FrasiCampo* frasi;
     };
+    // Room for the longest text the window writes in f min or f max, nine digits in E notation.
+    const int larghezzaCampo = fontMetrics().horizontalAdvance(QStringLiteral("-9.25925918E+299")) + 14;
     for (const DatiCampo& d : {DatiCampo{IndiceFMin, "CampoFMin", &messaggi::CampoFMin},
                                DatiCampo{IndiceFMax, "CampoFMax", &messaggi::CampoFMax},
                                DatiCampo{IndiceVswr, "CampoVswr", &messaggi::CampoVswr},
@@ -108,133 +98,204 @@ void FinestraAnalisi::CreaControlli()
                                DatiCampo{IndiceTolleranza, "CampoTolleranza", &messaggi::CampoTolleranza}}) {
         auto* casella = new QLineEdit(this);
         casella->setObjectName(QString::fromLatin1(d.nome));
-        casella->setAccessibleName(QString::fromUtf8(d.frasi->Didascalia));
+        casella->setAccessibleName(Frase(d.frasi->Didascalia));
         casella->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        casella->setMaximumWidth(casella->fontMetrics().horizontalAdvance(QStringLiteral("0000.00000")) + 12);
-        auto* didascalia = new QLabel(QString::fromUtf8(d.frasi->Didascalia), this);
-        didascalia->setBuddy(casella);
-        rigaCampi->addWidget(didascalia);
-        rigaCampi->addWidget(casella);
-        rigaCampi->addSpacing(10);
+        casella->setFixedWidth(larghezzaCampo);
         campi_[d.indice] = {casella, d.frasi};
     }
-    rigaCampi->addStretch();
-    colonna->addLayout(rigaCampi);
     campi_[IndiceVswr].casella->setText(QString::fromUtf8(predefiniti::Vswr));
     campi_[IndiceDispersione].casella->setText(QString::fromUtf8(predefiniti::Dispersione));
     campi_[IndiceTolleranza].casella->setText(QString::fromUtf8(predefiniti::Tolleranza));
 
-    auto* rigaGrafici = new QHBoxLayout;
+    grigliaY_ = new QCheckBox(QStringLiteral("Griglia Y"), this);
+    grigliaY_->setObjectName(QStringLiteral("GrigliaY"));
+    grigliaY_->setAccessibleDescription(QStringLiteral("Cerchi di conduttanza e archi di suscettanza costanti"));
+
     carta_ = new CartaSmith(this);
     carta_->setObjectName(QStringLiteral("CartaSmith"));
-    rigaGrafici->addWidget(carta_, 2);
-    auto* colonnaPerdita = new QVBoxLayout;
     grafico_ = new GraficoPerdita(this);
     grafico_->setObjectName(QStringLiteral("GraficoPerdita"));
-    colonnaPerdita->addWidget(grafico_, 1);
-    auto* lettura = new QLabel(this);
-    lettura->setObjectName(QStringLiteral("LetturaPuntatore"));
-    lettura->setAccessibleName(QStringLiteral("Lettura del puntatore"));
-    lettura->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    // Room for a reading even while there is none, so the plot does not jump.
-    lettura->setMinimumHeight(lettura->fontMetrics().height());
-    connect(grafico_, &GraficoPerdita::Lettura, lettura, &QLabel::setText);
-    colonnaPerdita->addWidget(lettura);
-    rigaGrafici->addLayout(colonnaPerdita, 3);
-    colonna->addLayout(rigaGrafici, 1);
+    tabella_ = new TabellaMarcatori(this);
+    tabella_->setObjectName(QStringLiteral("TabellaMarcatori"));
+    lettura_ = Riga(this, "LetturaPuntatore", "Lettura del puntatore", 2);
 
-    auto* modello = new QLabel(FraseModello, this);
-    modello->setObjectName(QStringLiteral("Modello"));
-    modello->setWordWrap(true);
-    colonna->addWidget(modello);
-
-    auto* riquadro = new QGroupBox(this);  // its tab names it
-    auto* griglia = new QGridLayout(riquadro);
-    banda_ = Risultato(riquadro, "RisultatoBanda", "Banda");
-    trimmerC1_ = Risultato(riquadro, "RisultatoTrimmerC1", "Trimmer C1");
-    avvisoC1_ = Risultato(riquadro, "AvvisoTrimmerC1", "Avviso trimmer C1");
-    trimmerC2_ = Risultato(riquadro, "RisultatoTrimmerC2", "Trimmer C2");
-    avvisoC2_ = Risultato(riquadro, "AvvisoTrimmerC2", "Avviso trimmer C2");
-    ritaratura_ = Risultato(riquadro, "RisultatoRitaratura", "Ritaratura con la dispersione");
-    senzaAdattamento_ = Risultato(riquadro, "RisultatoSenzaAdattamento", "Casi senza adattamento");
-    peggiore_ = Risultato(riquadro, "RisultatoPeggiore", "Perdita di ritorno peggiore");
-    normalizzati_ = Risultato(riquadro, "RisultatoNormalizzati", "Valori normalizzati");
-    for (QLabel* avviso : {avvisoC1_, avvisoC2_}) {
-        ColoraTesto(avviso, Rosso);
+    risultati_ = new QGroupBox(QStringLiteral("Risultati"), this);
+    risultati_->setObjectName(QStringLiteral("Risultati"));
+    banda_ = Riga(risultati_, "RisultatoBanda", "Banda");
+    trimmerC1_ = Riga(risultati_, "RisultatoTrimmerC1", "Trimmer C1");
+    avvisoC1_ = Riga(risultati_, "AvvisoTrimmerC1", "Avviso trimmer C1");
+    trimmerC2_ = Riga(risultati_, "RisultatoTrimmerC2", "Trimmer C2");
+    avvisoC2_ = Riga(risultati_, "AvvisoTrimmerC2", "Avviso trimmer C2");
+    ritaratura_ = Riga(risultati_, "RisultatoRitaratura", "Ritaratura con la dispersione");
+    senzaAdattamento_ = Riga(risultati_, "RisultatoSenzaAdattamento", "Casi senza adattamento");
+    peggiore_ = Riga(risultati_, "RisultatoPeggiore", "Perdita di ritorno peggiore");
+    normalizzati_ = Riga(risultati_, "RisultatoNormalizzati", "Valori normalizzati");
+    for (RigaTesto* avviso : {avvisoC1_, avvisoC2_}) {
+        avviso->ImpostaColore(Rosso);
     }
-    // One item a row; a trimmer's warning beside it.
-    struct Riga {
-        QLabel* voce;
-        QLabel* avviso;
-    };
-    int riga = 0;
-    for (const Riga& r : {Riga{banda_, nullptr}, Riga{trimmerC1_, avvisoC1_}, Riga{trimmerC2_, avvisoC2_},
-                          Riga{ritaratura_, nullptr}, Riga{senzaAdattamento_, nullptr}, Riga{peggiore_, nullptr},
-                          Riga{normalizzati_, nullptr}}) {
-        if (r.avviso != nullptr) {
-            griglia->addWidget(r.voce, riga, 0);
-            griglia->addWidget(r.avviso, riga, 1);
-        } else {
-            griglia->addWidget(r.voce, riga, 0, 1, 2);
-        }
-        ++riga;
-    }
-    griglia->setColumnStretch(1, 1);
-    // The measured data share the results' room: the plots keep theirs.
-    auto* schede = new QTabWidget(this);
-    schede->setObjectName(QStringLiteral("Schede"));
-    schede->tabBar()->setObjectName(QStringLiteral("BarraSchede"));
-    schede->addTab(riquadro, QStringLiteral("Risultati"));
     transistor_ = new RiquadroTransistor(this);
-    schede->addTab(transistor_, QStringLiteral("Transistor e misura"));
-    colonna->addWidget(schede);
 
-    auto* rigaPulsanti = new QHBoxLayout;
     usa_ = new QPushButton(QStringLiteral("Usa questi valori"), this);
     usa_->setObjectName(QStringLiteral("UsaValori"));
     usa_->setAccessibleDescription(QStringLiteral("Scrive L1 e C normalizzati nella finestra principale e ricalcola"));
+    copia_ = new QPushButton(QStringLiteral("Copia"), this);
+    copia_->setObjectName(QStringLiteral("Copia"));
+    copia_->setAccessibleDescription(QStringLiteral("Copia il riepilogo e i marcatori negli appunti"));
+    for (QPushButton* pulsante : {usa_, copia_}) {
+        pulsante->setAutoDefault(false);
+        pulsante->setEnabled(false);
+    }
+
+    stato_ = Riga(this, "RigaStato", "Stato", 2, QAccessible::StatusBar);
+    stato_->ImpostaColore(Rosso);
+
     connect(usa_, &QPushButton::clicked, this, [this] {
         if (ultima_) {
             emit UsaValori(TestoDecimale(ultima_->L1Normalizzata), TestoDecimale(ultima_->CNormalizzata));
         }
     });
-    copia_ = new QPushButton(QStringLiteral("Copia"), this);
-    copia_->setObjectName(QStringLiteral("Copia"));
-    copia_->setAccessibleDescription(QStringLiteral("Copia il riepilogo negli appunti"));
     connect(copia_, &QPushButton::clicked, this, &FinestraAnalisi::Copia);
-    for (QPushButton* pulsante : {usa_, copia_}) {
-        pulsante->setAutoDefault(false);
-        rigaPulsanti->addWidget(pulsante);
-    }
-    CreaPulsantiFile(rigaPulsanti);
-    rigaPulsanti->addStretch();
-    colonna->addLayout(rigaPulsanti);
-
-    stato_ = new QLabel(this);
-    stato_->setObjectName(QStringLiteral("RigaStato"));
-    stato_->setAccessibleName(QStringLiteral("Stato"));
-    stato_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    stato_->setWordWrap(true);
-    stato_->setMinimumHeight(stato_->fontMetrics().height());
-    ColoraTesto(stato_, Rosso);
-    colonna->addWidget(stato_);
-    connect(transistor_, &RiquadroTransistor::Stato, stato_, &QLabel::setText);
-
-    QWidget* ordine[] = {campi_[IndiceFMin].casella, campi_[IndiceFMax].casella, campi_[IndiceVswr].casella,
-                         campi_[IndiceDispersione].casella, campi_[IndiceTolleranza].casella, schede, usa_, copia_,
-                         apri_, salva_, esporta_};
-    for (std::size_t i = 1; i < std::size(ordine); ++i) {
-        setTabOrder(ordine[i - 1], ordine[i]);
-    }
+    connect(grigliaY_, &QCheckBox::toggled, carta_, &CartaSmith::MostraGrigliaY);
+    connect(grafico_, &GraficoPerdita::PuntatoSpazzata, this, &FinestraAnalisi::MostraPuntato);
+    connect(carta_, &CartaSmith::PuntatoSpazzata, this, &FinestraAnalisi::MostraPuntato);
+    connect(carta_, &CartaSmith::PuntatoImpedenza, this, &FinestraAnalisi::MostraImpedenzaPuntata);
+    connect(grafico_, &GraficoPerdita::PuntatoreUscito, this, [this] { MostraPuntato(std::nullopt); });
+    connect(carta_, &CartaSmith::PuntatoreUscito, this, [this] { MostraPuntato(std::nullopt); });
+    connect(grafico_, &GraficoPerdita::Cliccato, this, &FinestraAnalisi::AggiungiMarcatore);
+    connect(carta_, &CartaSmith::Cliccato, this, &FinestraAnalisi::AggiungiMarcatore);
+    connect(grafico_, &GraficoPerdita::RimozioneChiesta, this, &FinestraAnalisi::RimuoviMarcatore);
+    connect(carta_, &CartaSmith::RimozioneChiesta, this, &FinestraAnalisi::RimuoviMarcatore);
+    connect(tabella_, &TabellaMarcatori::RimozioneChiesta, this, &FinestraAnalisi::RimuoviMarcatore);
+    connect(transistor_, &RiquadroTransistor::Stato, this, &FinestraAnalisi::ScriviStato);
     new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
-
-    usa_->setEnabled(false);
-    copia_->setEnabled(false);
-    esporta_->setEnabled(false);
     // Only now: every edit updates controls that all exist.
     for (const Campo& campo : campi_) {
         connect(campo.casella, &QLineEdit::textChanged, this, &FinestraAnalisi::Aggiorna);
     }
+}
+
+void FinestraAnalisi::DisponiControlli()
+{
+    // Everything in a scroll area that shows its bars only where the screen
+    // is smaller than the window's minimum: nothing is ever squeezed below
+    // it, to overlap.
+    auto* esterno = new QVBoxLayout(this);
+    esterno->setContentsMargins(0, 0, 0, 0);
+    auto* scorrimento = new QScrollArea(this);
+    scorrimento->setFrameShape(QFrame::NoFrame);
+    scorrimento->setWidgetResizable(true);
+    scorrimento->setFocusPolicy(Qt::NoFocus);
+    auto* contenuto = new QWidget(scorrimento);
+    contenuto->setObjectName(QStringLiteral("Contenuto"));
+    auto* colonna = new QVBoxLayout(contenuto);
+    colonna->addWidget(intestazione_);
+
+    // Two rows of fields, each caption beside its field; the buttons at the end of the second.
+    auto* righeCampi = new QGridLayout;
+    righeCampi->setHorizontalSpacing(6);
+    const auto campo = [&](Indice i, int riga, int colonnaGriglia) {
+        auto* didascalia = new QLabel(Frase(campi_[i].frasi->Didascalia), this);
+        didascalia->setBuddy(campi_[i].casella);
+        righeCampi->addWidget(didascalia, riga, colonnaGriglia);
+        righeCampi->addWidget(campi_[i].casella, riga, colonnaGriglia + 1);
+    };
+    campo(IndiceFMin, 0, 0);
+    campo(IndiceFMax, 0, 2);
+    campo(IndiceVswr, 0, 4);
+    campo(IndiceDispersione, 1, 0);
+    campo(IndiceTolleranza, 1, 2);
+    righeCampi->addWidget(grigliaY_, 0, 6);
+    auto* pulsanti = new QHBoxLayout;
+    pulsanti->addWidget(usa_);
+    pulsanti->addWidget(copia_);
+    CreaPulsantiFile(pulsanti);
+    righeCampi->addLayout(pulsanti, 1, 4, 1, 3, Qt::AlignLeft);
+    righeCampi->setColumnStretch(7, 1);
+    colonna->addLayout(righeCampi);
+
+    auto* rigaGrafici = new QHBoxLayout;
+    rigaGrafici->addWidget(carta_, 2);
+    auto* colonnaPerdita = new QVBoxLayout;
+    colonnaPerdita->addWidget(grafico_, 1);
+    colonnaPerdita->addWidget(tabella_);
+    rigaGrafici->addLayout(colonnaPerdita, 3);
+    colonna->addLayout(rigaGrafici, 1);
+    colonna->addWidget(lettura_);
+
+    auto* righeRisultati = new QVBoxLayout(risultati_);
+    righeRisultati->setSpacing(2);
+    // One item a row; a trimmer's warning beside it, in the room its line leaves.
+    for (RigaTesto* voce : {banda_, trimmerC1_, trimmerC2_, ritaratura_, senzaAdattamento_, peggiore_, normalizzati_}) {
+        RigaTesto* avviso = voce == trimmerC1_ ? avvisoC1_ : voce == trimmerC2_ ? avvisoC2_ : nullptr;
+        if (avviso == nullptr) {
+            righeRisultati->addWidget(voce);
+            continue;
+        }
+        voce->ImpostaLarghezzaDalTesto(true);
+        voce->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        // The window is wide enough for the defaults' longer line with the warning whole beside it.
+        voce->setMinimumWidth(voce->fontMetrics().horizontalAdvance(
+                                  QStringLiteral("Trimmer C2: autorisonanza 724.8 MHz, capacit\u00E0 equivalente a 470 "
+                                                 "MHz 13.86 pF")) +
+                              RigaTesto::Agio);
+        analisi::Trimmer critico{};
+        critico.Autorisonanza = 1;
+        avviso->setMinimumWidth(avviso->fontMetrics().horizontalAdvance(FraseAvvisoTrimmer("C2", critico, 470)) +
+                                RigaTesto::Agio);
+        auto* riga = new QHBoxLayout;
+        riga->setSpacing(12);
+        riga->addWidget(voce);
+        riga->addWidget(avviso, 1);
+        righeRisultati->addLayout(riga);
+    }
+    // The measured data share the results' room: the plots keep theirs.
+    auto* schede = new QTabWidget(this);
+    schede->setObjectName(QStringLiteral("Schede"));
+    schede->tabBar()->setObjectName(QStringLiteral("BarraSchede"));
+    schede->addTab(risultati_, QStringLiteral("Risultati"));
+    schede->addTab(transistor_, QStringLiteral("Transistor e misura"));
+    colonna->addWidget(schede);
+
+    auto* modello = new QLabel(FraseModello, this);
+    modello->setObjectName(QStringLiteral("Modello"));
+    colonna->addWidget(modello);
+    colonna->addWidget(stato_);
+
+    QWidget* ordine[] = {campi_[IndiceFMin].casella,
+                         campi_[IndiceFMax].casella,
+                         campi_[IndiceVswr].casella,
+                         campi_[IndiceDispersione].casella,
+                         campi_[IndiceTolleranza].casella,
+                         grigliaY_,
+                         usa_,
+                         copia_,
+                         apri_,
+                         salva_,
+                         esporta_,
+                         tabella_,
+                         schede};
+    for (std::size_t i = 1; i < std::size(ordine); ++i) {
+        setTabOrder(ordine[i - 1], ordine[i]);
+    }
+
+    scorrimento->setWidget(contenuto);
+    scorrimento->viewport()->setBackgroundRole(QPalette::Window);
+    esterno->addWidget(scorrimento);
+
+    // As small as keeps every caption, field and title whole; never larger
+    // than the screen, where the window opens at the size it has room for.
+    QSize minimo = colonna->minimumSize();
+    QRect posto(QPoint(), DimensioneIniziale);
+    if (const QScreen* schermo = screen()) {
+        const QRect disponibile = schermo->availableGeometry();
+        minimo = minimo.boundedTo(disponibile.size());
+        posto.setSize(posto.size().expandedTo(minimo).boundedTo(disponibile.size()));
+        posto.moveCenter(disponibile.center());
+    }
+    setMinimumSize(minimo);
+    resize(posto.size());
+    move(posto.topLeft());
+    TieniNelloSchermo(this);
 }
 
 void FinestraAnalisi::Mostra(const analisi::Rete& rete)
@@ -253,101 +314,140 @@ void FinestraAnalisi::Mostra(const analisi::Rete& rete)
     transistor_->Mostra(rete);  // after the update, whose status line its news must outlast
 }
 
-void FinestraAnalisi::Svuota()
+void FinestraAnalisi::Svuota() { SvuotaCon(messaggi::NessunAdattamento); }
+
+void FinestraAnalisi::Azzera() { SvuotaCon(messaggi::NessunProgetto); }
+
+void FinestraAnalisi::SvuotaCon(std::string_view frase)
 {
     rete_.reset();
     ultima_.reset();
+    assenza_ = frase;
+    marcatori_.clear();
     ScriviIntestazione();
     carta_->Svuota();
     carta_->setAccessibleDescription(QString());
     grafico_->Svuota();
-    for (QLabel* risultato : {banda_, trimmerC1_, avvisoC1_, trimmerC2_, avvisoC2_, ritaratura_, senzaAdattamento_,
-                              peggiore_, normalizzati_}) {
-        Scrivi(risultato, QString());
+    for (RigaTesto* risultato : {banda_, trimmerC1_, avvisoC1_, trimmerC2_, avvisoC2_, ritaratura_, senzaAdattamento_,
+                                 peggiore_, normalizzati_}) {
+        risultato->Scrivi(QString());
     }
+    ScriviLettura(QString(), true);
+    MostraMarcatori();
+    ImpostaAttenuato(false);
     usa_->setEnabled(false);
     copia_->setEnabled(false);
     esporta_->setEnabled(false);
     // The press's news, even over a field of this window still at fault.
-    stato_->setText(QString::fromUtf8(messaggi::NessunAdattamento));
+    statoCampi_ = Frase(frase);
+    ScriviStato(statoCampi_);
     transistor_->Svuota();
 }
 
-void FinestraAnalisi::Segnala(std::initializer_list<Indice> errati, const QString& frase)
+FinestraAnalisi::Esame FinestraAnalisi::EsaminaCampi() const
 {
-    for (const Indice i : errati) {
-        campi_[i].casella->setStyleSheet(CorniceRossa);
-    }
-    stato_->setText(frase);
-}
-
-std::optional<analisi::Impostazioni> FinestraAnalisi::LeggiImpostazioni()
-{
-    for (const Campo& campo : campi_) {
-        if (!campo.casella->styleSheet().isEmpty()) {
-            campo.casella->setStyleSheet(QString());
-        }
-    }
-    std::array<double, NumeroCampi> valori{};
+    Esame esame;
+    // Faults by kind, each kind in the fields' order: what is not a number,
+    // then a number out of its range, then f min not below f max.
+    std::array<QString, NumeroCampi> forma;
+    std::array<QString, NumeroCampi> intervallo;
     for (int i = 0; i < NumeroCampi; ++i) {
         const Campo& campo = campi_[i];
-        const std::string testo = campo.casella->text().toStdString();
-        // The same check as Form1's fields, with the sentence in the status
-        // line instead of a box: these fields react as the user types.
-        std::string frase;
-        std::int16_t Bandierina = 0;
-        fieldtext::ControlloCasellaTesto(testo, campo.frasi->Vuoto, campo.frasi->Carattere, Bandierina,
-                                         [&frase](std::string_view messaggio) { frase = messaggio; });
-        if (Bandierina != 0) {
-            Segnala({static_cast<Indice>(i)}, QString::fromStdString(frase));
-            return std::nullopt;
-        }
-        valori[i] = fieldtext::LeggiNumero(testo);
-        if (!std::isfinite(valori[i])) {
-            Segnala({static_cast<Indice>(i)},
-                    QString::fromUtf8(campo.frasi->Didascalia) + QString::fromUtf8(messaggi::TroppoGrande));
-            return std::nullopt;
+        const auto letto = fieldtext::LeggiNumeroConVirgola(campo.casella->text().toStdString());
+        switch (letto.Esito) {
+        case fieldtext::EsitoNumero::Vuoto:
+            forma[i] = Frase(campo.frasi->Vuoto);
+            break;
+        case fieldtext::EsitoNumero::NonNumero:
+            forma[i] = Frase(campo.frasi->Carattere);
+            break;
+        case fieldtext::EsitoNumero::TroppoGrande:
+            forma[i] = Frase(campo.frasi->Didascalia) + Frase(messaggi::TroppoGrande);
+            break;
+        case fieldtext::EsitoNumero::Letto:
+            esame.valori[i] = letto.Valore;
+            break;
         }
     }
     const auto percentuale = [](double p) { return p >= 0 && p < 100; };
-    struct Regola {
-        bool rispettata;
-        Indice campo;
+    const auto regola = [&](Indice i, bool rispettata) {
+        if (esame.valori[i] && !rispettata) {
+            intervallo[i] = Frase(campi_[i].frasi->FuoriIntervallo);
+            esame.valori[i].reset();
+        }
     };
-    for (const Regola& r : {Regola{valori[IndiceFMin] > 0, IndiceFMin}, Regola{valori[IndiceVswr] > 1, IndiceVswr},
-                            Regola{percentuale(valori[IndiceDispersione]), IndiceDispersione},
-                            Regola{percentuale(valori[IndiceTolleranza]), IndiceTolleranza}}) {
-        if (!r.rispettata) {
-            Segnala({r.campo}, QString::fromUtf8(campi_[r.campo].frasi->FuoriIntervallo));
-            return std::nullopt;
+    regola(IndiceFMin, esame.valori[IndiceFMin] > 0.0);
+    regola(IndiceVswr, esame.valori[IndiceVswr] > 1.0);
+    regola(IndiceDispersione, esame.valori[IndiceDispersione] && percentuale(*esame.valori[IndiceDispersione]));
+    regola(IndiceTolleranza, esame.valori[IndiceTolleranza] && percentuale(*esame.valori[IndiceTolleranza]));
+    QString coppia;
+    if (esame.valori[IndiceFMin] && esame.valori[IndiceFMax] &&
+        !(*esame.valori[IndiceFMin] < *esame.valori[IndiceFMax])) {
+        coppia = Frase(messaggi::CampoFMax.FuoriIntervallo);
+        esame.errati[IndiceFMin] = esame.errati[IndiceFMax] = true;
+        esame.valori[IndiceFMin].reset();
+        esame.valori[IndiceFMax].reset();
+    }
+    for (const auto* frasi : {&forma, &intervallo}) {
+        for (int i = 0; i < NumeroCampi; ++i) {
+            if (!(*frasi)[i].isEmpty()) {
+                esame.errati[i] = true;
+                if (esame.frase.isEmpty()) {
+                    esame.frase = (*frasi)[i];
+                }
+            }
         }
     }
-    if (!(valori[IndiceFMin] < valori[IndiceFMax])) {
-        Segnala({IndiceFMin, IndiceFMax}, QString::fromUtf8(messaggi::CampoFMax.FuoriIntervallo));
-        return std::nullopt;
+    if (esame.frase.isEmpty()) {
+        esame.frase = coppia;
     }
-    return analisi::Impostazioni{.FMin = valori[IndiceFMin],
-                                 .FMax = valori[IndiceFMax],
-                                 .VswrLimite = valori[IndiceVswr],
-                                 .DispersioneTransistor = valori[IndiceDispersione],
-                                 .TolleranzaLC = valori[IndiceTolleranza]};
+    return esame;
 }
 
 void FinestraAnalisi::Aggiorna()
 {
-    const auto impostazioni = LeggiImpostazioni();
-    if (!impostazioni) {
-        return;  // everything else keeps its last good drawing
+    const Esame esame = EsaminaCampi();
+    for (int i = 0; i < NumeroCampi; ++i) {
+        QLineEdit* casella = campi_[i].casella;
+        const QString stile = esame.errati[i] ? CorniceRossa : QString();
+        if (casella->styleSheet() != stile) {
+            casella->setStyleSheet(stile);
+        }
     }
-    if (!rete_) {
-        stato_->setText(QString::fromUtf8(messaggi::NessunAdattamento));
+    for (const Indice i : {IndiceVswr, IndiceDispersione, IndiceTolleranza}) {
+        if (esame.valori[i]) {
+            validi_[i] = esame.valori[i];
+        }
+    }
+    // The range moves only as a pair that holds together.
+    if (esame.valori[IndiceFMin] && esame.valori[IndiceFMax]) {
+        validi_[IndiceFMin] = esame.valori[IndiceFMin];
+        validi_[IndiceFMax] = esame.valori[IndiceFMax];
+    }
+    const bool inErrore = !esame.frase.isEmpty();
+    const bool completi = std::all_of(validi_.begin(), validi_.end(), [](const auto& v) { return v.has_value(); });
+    if (!rete_ || !completi) {
+        statoCampi_ = inErrore ? esame.frase : Frase(assenza_);
+        ScriviStato(statoCampi_);
         return;
     }
-    ultima_ = std::make_shared<const analisi::AnalisiProgetto>(analisi::AnalizzaProgetto(*rete_, *impostazioni));
-    carta_->Mostra(ultima_);
-    grafico_->Mostra(ultima_);
-    ScriviRisultati(*ultima_);
-    stato_->clear();
+    const analisi::Impostazioni scelte{.FMin = *validi_[IndiceFMin],
+                                       .FMax = *validi_[IndiceFMax],
+                                       .VswrLimite = *validi_[IndiceVswr],
+                                       .DispersioneTransistor = *validi_[IndiceDispersione],
+                                       .TolleranzaLC = *validi_[IndiceTolleranza]};
+    // A keystroke that changes nothing valid leaves the figures as they are.
+    if (!ultima_ || !StessaRete(ultima_->Progetto, *rete_) || !StesseScelte(ultima_->Scelte, scelte)) {
+        ultima_ = std::make_shared<const analisi::AnalisiProgetto>(analisi::AnalizzaProgetto(*rete_, scelte));
+        carta_->Mostra(ultima_);
+        grafico_->Mostra(ultima_);
+        ScriviRisultati(*ultima_);
+        MostraPuntato(std::nullopt);
+        MostraMarcatori();
+    }
+    ImpostaAttenuato(inErrore);
+    statoCampi_ = inErrore ? esame.frase + QLatin1Char(' ') + Frase(messaggi::RisultatiPrecedenti) : QString();
+    ScriviStato(statoCampi_);
 }
 
 void FinestraAnalisi::ScriviRisultati(const analisi::AnalisiProgetto& a)
@@ -355,29 +455,158 @@ void FinestraAnalisi::ScriviRisultati(const analisi::AnalisiProgetto& a)
     const analisi::Rete& r = a.Progetto;
     ScriviIntestazione();
     const QString banda = FraseBanda(a);
-    Scrivi(banda_, banda);
+    banda_->Scrivi(banda);
     carta_->setAccessibleDescription(banda);
-    Scrivi(trimmerC1_, FraseTrimmer("C1", a.TrimmerC1, r.f));
-    Scrivi(avvisoC1_, FraseAvvisoTrimmer("C1", a.TrimmerC1, r.f));
-    Scrivi(trimmerC2_, FraseTrimmer("C2", a.TrimmerC2, r.f));
-    Scrivi(avvisoC2_, FraseAvvisoTrimmer("C2", a.TrimmerC2, r.f));
-    Scrivi(ritaratura_, FraseRitaratura(a));
-    Scrivi(senzaAdattamento_, FraseCasiSenzaAdattamento(a));
-    Scrivi(peggiore_, FrasePerditaPeggiore(a));
-    Scrivi(normalizzati_, FraseValoriNormalizzati(a));
+    trimmerC1_->Scrivi(FraseTrimmer("C1", a.TrimmerC1, r.f));
+    avvisoC1_->Scrivi(FraseAvvisoTrimmer("C1", a.TrimmerC1, r.f));
+    trimmerC2_->Scrivi(FraseTrimmer("C2", a.TrimmerC2, r.f));
+    avvisoC2_->Scrivi(FraseAvvisoTrimmer("C2", a.TrimmerC2, r.f));
+    ritaratura_->Scrivi(FraseRitaratura(a));
+    senzaAdattamento_->Scrivi(FraseCasiSenzaAdattamento(a));
+    peggiore_->Scrivi(FrasePerditaPeggiore(a));
+    normalizzati_->Scrivi(FraseValoriNormalizzati(a));
     usa_->setEnabled(true);
     copia_->setEnabled(true);
     esporta_->setEnabled(true);
 }
 
+void FinestraAnalisi::ImpostaAttenuato(bool attenuato)
+{
+    attenuato_ = attenuato;
+    carta_->ImpostaAttenuato(attenuato);
+    grafico_->ImpostaAttenuato(attenuato);
+    tabella_->ImpostaAttenuato(attenuato);
+    for (RigaTesto* risultato : {banda_, trimmerC1_, avvisoC1_, trimmerC2_, avvisoC2_, ritaratura_, senzaAdattamento_,
+                                 peggiore_, normalizzati_}) {
+        risultato->ImpostaAttenuato(attenuato);
+    }
+    lettura_->ImpostaAttenuato(guidaLettura_ || attenuato);
+    // A screen reader hears it where it hears the figures.
+    const QString nota = attenuato ? Frase(messaggi::RisultatiPrecedenti) : QString();
+    if (risultati_->accessibleDescription() != nota) {
+        risultati_->setAccessibleDescription(nota);
+    }
+}
+
+void FinestraAnalisi::ScriviStato(const QString& frase) { stato_->Scrivi(frase); }
+
+std::vector<std::size_t> FinestraAnalisi::IndiciMarcatori() const
+{
+    std::vector<std::size_t> indici;
+    if (!ultima_) {
+        return indici;
+    }
+    const auto& spazzata = ultima_->Spazzata;
+    for (const double f : marcatori_) {
+        const auto dopo = std::lower_bound(spazzata.begin(), spazzata.end(), f,
+                                           [](const analisi::PuntoFrequenza& p, double x) { return p.F < x; });
+        if (dopo == spazzata.end()) {
+            indici.push_back(spazzata.size() - 1);
+        } else if (dopo == spazzata.begin() || dopo->F - f <= f - std::prev(dopo)->F) {
+            indici.push_back(static_cast<std::size_t>(dopo - spazzata.begin()));
+        } else {
+            indici.push_back(static_cast<std::size_t>(dopo - spazzata.begin()) - 1);
+        }
+    }
+    return indici;
+}
+
+void FinestraAnalisi::MostraMarcatori()
+{
+    // A marker keeps its frequency while the sweep covers it, on the point nearest to it.
+    if (ultima_) {
+        const double fMin = ultima_->Scelte.FMin;
+        const double fMax = ultima_->Scelte.FMax;
+        std::erase_if(marcatori_, [fMin, fMax](double f) { return f < fMin || f > fMax; });
+    }
+    const std::vector<std::size_t> indici = IndiciMarcatori();
+    carta_->MostraMarcatori(indici);
+    grafico_->MostraMarcatori(indici);
+    std::vector<TabellaMarcatori::Riga> righe;
+    for (std::size_t n = 0; n < indici.size(); ++n) {
+        righe.push_back({TestiPunto(*ultima_, indici[n]), FraseMarcatore(n + 1, *ultima_, indici[n])});
+    }
+    tabella_->Mostra(righe);
+}
+
+void FinestraAnalisi::AggiungiMarcatore(std::size_t indice)
+{
+    if (!ultima_ || indice >= ultima_->Spazzata.size()) {
+        return;
+    }
+    const std::vector<std::size_t> indici = IndiciMarcatori();
+    if (std::find(indici.begin(), indici.end(), indice) != indici.end()) {
+        return;  // one marker a point
+    }
+    if (marcatori_.size() >= MassimoMarcatori) {
+        if (statoCampi_.isEmpty()) {
+            ScriviStato(Frase(messaggi::MarcatoriEsauriti));  // until the next edit or removal
+        }
+        return;
+    }
+    marcatori_.push_back(ultima_->Spazzata[indice].F);
+    MostraMarcatori();
+}
+
+void FinestraAnalisi::RimuoviMarcatore(std::size_t numero)
+{
+    if (numero < 1 || numero > marcatori_.size()) {
+        return;
+    }
+    marcatori_.erase(marcatori_.begin() + static_cast<std::ptrdiff_t>(numero - 1));
+    MostraMarcatori();
+    ScriviStato(statoCampi_);
+}
+
+void FinestraAnalisi::MostraPuntato(std::optional<std::size_t> indice)
+{
+    if (!ultima_ || (indice && *indice >= ultima_->Spazzata.size())) {
+        indice.reset();
+    }
+    carta_->MostraPuntatore(indice);
+    grafico_->MostraPuntatore(indice);
+    if (indice) {
+        ScriviLettura(FrasePunto(*ultima_, *indice), false);
+    } else {
+        ScriviLettura(ultima_ ? FraseGuidaLettura : QString(), true);
+    }
+}
+
+void FinestraAnalisi::ScriviLettura(const QString& testo, bool guida)
+{
+    lettura_->Scrivi(testo);
+    guidaLettura_ = guida;
+    lettura_->ImpostaAttenuato(guida || attenuato_);
+}
+
+void FinestraAnalisi::MostraImpedenzaPuntata(analisi::Impedenza z)
+{
+    if (!ultima_) {
+        return;
+    }
+    carta_->MostraPuntatore(std::nullopt);
+    grafico_->MostraPuntatore(std::nullopt);
+    ScriviLettura(FraseImpedenzaPuntata(z, ultima_->Progetto.Rs), false);
+}
+
 void FinestraAnalisi::Copia()
 {
+    if (!ultima_) {
+        return;
+    }
     QStringList righe;
-    for (const QLabel* voce : {intestazione_, banda_, trimmerC1_, avvisoC1_, trimmerC2_, avvisoC2_, ritaratura_,
-                               senzaAdattamento_, peggiore_, normalizzati_}) {
-        if (!voce->text().isEmpty()) {
-            righe.append(voce->text());
+    for (const RigaTesto* voce : {intestazione_, banda_, trimmerC1_, avvisoC1_, trimmerC2_, avvisoC2_, ritaratura_,
+                                  senzaAdattamento_, peggiore_, normalizzati_}) {
+        if (!voce->Testo().isEmpty()) {
+            righe.append(voce->Testo());
         }
+    }
+    const std::vector<std::size_t> indici = IndiciMarcatori();
+    for (std::size_t n = 0; n < indici.size(); ++n) {
+        righe.append(FraseMarcatore(n + 1, *ultima_, indici[n]));
+    }
+    if (attenuato_) {
+        righe.append(Frase(messaggi::RisultatiPrecedenti));
     }
     QApplication::clipboard()->setText(righe.join(QLatin1Char('\n')) + QLatin1Char('\n'));
 }

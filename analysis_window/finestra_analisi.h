@@ -3,9 +3,11 @@
 #include <QWidget>
 
 #include <array>
-#include <initializer_list>
+#include <cstddef>
 #include <memory>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 #include "analysis/analisi_progetto.h"
 #include "analysis_window/esportazione_finestra.h"
@@ -13,7 +15,8 @@
 #include "progetto/progetto.h"
 
 class QBoxLayout;
-class QLabel;
+class QCheckBox;
+class QGroupBox;
 class QLineEdit;
 class QPushButton;
 
@@ -22,30 +25,40 @@ namespace finestra_analisi {
 class CartaSmith;
 class GraficoPerdita;
 class RiquadroTransistor;
+class RigaTesto;
+class TabellaMarcatori;
 
 // The analysis of a solved match, in a window of its own beside Form1: the
 // Smith chart, the return loss over a sweep, the band, the trimmers, the
-// spread and the standard values. Its fields update it as the user types.
+// spread and the standard values. Its fields update it as the user types;
+// while one is at fault, the figures of the last valid values stay, greyed,
+// and the status line says so. The pointer over either plot is read out
+// below them, and a click there fixes a marker, listed in a table.
 //
 // Object names, for tests and tools: the fields CampoFMin, CampoFMax,
-// CampoVswr, CampoDispersione, CampoTolleranza; the plots CartaSmith,
-// GraficoPerdita with the pointer's reading LetturaPuntatore; Intestazione;
-// the results RisultatoBanda, RisultatoTrimmerC1, AvvisoTrimmerC1,
+// CampoVswr, CampoDispersione, CampoTolleranza; the check box GrigliaY; the
+// plots CartaSmith, GraficoPerdita with the pointer's reading
+// LetturaPuntatore and the table TabellaMarcatori; Intestazione; the box
+// Risultati with RisultatoBanda, RisultatoTrimmerC1, AvvisoTrimmerC1,
 // RisultatoTrimmerC2, AvvisoTrimmerC2, RisultatoRitaratura,
 // RisultatoSenzaAdattamento, RisultatoPeggiore, RisultatoNormalizzati; the
 // buttons UsaValori, Copia, Apri, Salva and Esporta, whose menu MenuEsporta
-// holds EsportaTouchstone, EsportaNetlist and EsportaCsv; the status line
-// RigaStato; Modello.
+// holds EsportaTouchstone, EsportaNetlist and EsportaCsv; the tabs Schede
+// (tab bar BarraSchede) with the results and the transistor's files; the
+// status line RigaStato; Modello. Every text of a RigaTesto is also its
+// accessible description.
 class FinestraAnalisi : public QWidget {
     Q_OBJECT
 
 public:
     explicit FinestraAnalisi(QWidget* genitore = nullptr);
 
-    // A new design; f min and f max start again from it when f has changed.
+    // A new design, shown at once; f min and f max start again from it when f has changed.
     void Mostra(const analisi::Rete& rete);
-    // No design to show: the last one did not match.
+    // No design to show: the last press found no match.
     void Svuota();
+    // No design to show: Form1 was cleared.
+    void Azzera();
 
     RiquadroTransistor& Transistor() { return *transistor_; }
     // The fields as typed, for a project; those this window lacks are absent.
@@ -73,40 +86,70 @@ private:
     };
     enum Indice { IndiceFMin, IndiceFMax, IndiceVswr, IndiceDispersione, IndiceTolleranza, NumeroCampi };
 
+    // What the fields hold: each one's value where it is valid, and what is wrong.
+    struct Esame {
+        std::array<std::optional<double>, NumeroCampi> valori;
+        std::array<bool, NumeroCampi> errati{};
+        QString frase;  // the first fault's, empty without one
+    };
+
     void CreaControlli();
     void CreaPulsantiFile(QBoxLayout* riga);
     void ScriviIntestazione();
+    void DisponiControlli();
+    Esame EsaminaCampi() const;
     void Aggiorna();
-    std::optional<analisi::Impostazioni> LeggiImpostazioni();
-    void Segnala(std::initializer_list<Indice> errati, const QString& frase);
+    void SvuotaCon(std::string_view frase);
     void ScriviRisultati(const analisi::AnalisiProgetto& a);
+    void ImpostaAttenuato(bool attenuato);
+    void ScriviStato(const QString& frase);
+
+    std::vector<std::size_t> IndiciMarcatori() const;
+    void MostraMarcatori();
+    void AggiungiMarcatore(std::size_t indice);
+    void RimuoviMarcatore(std::size_t numero);
+    void MostraPuntato(std::optional<std::size_t> indice);
+    void MostraImpedenzaPuntata(analisi::Impedenza z);
+    // The readout, greyed while it only says how to use the plots.
+    void ScriviLettura(const QString& testo, bool guida);
     void Copia();
 
     std::optional<analisi::Rete> rete_;
-    // Computed once per update; the plots hold the same one.
+    // The last valid value of each field; f min and f max change only as a pair.
+    std::array<std::optional<double>, NumeroCampi> validi_{};
+    // What is on show, computed once; the plots hold the same one.
     std::shared_ptr<const analisi::AnalisiProgetto> ultima_;
+    bool attenuato_ = false;
+    bool guidaLettura_ = true;
+    QString statoCampi_;                 // what the fields' state has the status line say
+    std::string_view assenza_;           // why there is nothing to show
+    std::vector<double> marcatori_;      // MHz, the sweep points they were set on, in their order
 
     std::array<Campo, NumeroCampi> campi_{};
-    QLabel* intestazione_ = nullptr;
+    RigaTesto* intestazione_ = nullptr;
+    QCheckBox* grigliaY_ = nullptr;
     CartaSmith* carta_ = nullptr;
     GraficoPerdita* grafico_ = nullptr;
-    QLabel* banda_ = nullptr;
-    QLabel* trimmerC1_ = nullptr;
-    QLabel* avvisoC1_ = nullptr;
-    QLabel* trimmerC2_ = nullptr;
-    QLabel* avvisoC2_ = nullptr;
-    QLabel* ritaratura_ = nullptr;
-    QLabel* senzaAdattamento_ = nullptr;
-    QLabel* peggiore_ = nullptr;
-    QLabel* normalizzati_ = nullptr;
+    TabellaMarcatori* tabella_ = nullptr;
+    RigaTesto* lettura_ = nullptr;
+    QGroupBox* risultati_ = nullptr;
+    RigaTesto* banda_ = nullptr;
+    RigaTesto* trimmerC1_ = nullptr;
+    RigaTesto* avvisoC1_ = nullptr;
+    RigaTesto* trimmerC2_ = nullptr;
+    RigaTesto* avvisoC2_ = nullptr;
+    RigaTesto* ritaratura_ = nullptr;
+    RigaTesto* senzaAdattamento_ = nullptr;
+    RigaTesto* peggiore_ = nullptr;
+    RigaTesto* normalizzati_ = nullptr;
     QPushButton* usa_ = nullptr;
     QPushButton* copia_ = nullptr;
     QPushButton* apri_ = nullptr;
     QPushButton* salva_ = nullptr;
     QPushButton* esporta_ = nullptr;
     QString nomeFile_;
-    QLabel* stato_ = nullptr;
     RiquadroTransistor* transistor_ = nullptr;
+    RigaTesto* stato_ = nullptr;
 };
 
 }  // namespace finestra_analisi

@@ -1,13 +1,10 @@
 #include "analysis_window/impostazioni_campi.h"
 
 #include <array>
-#include <cmath>
-#include <cstdint>
 
 #include "analysis_window/campi_predefiniti.h"
 #include "analysis_window/messaggi_analisi.h"
-#include "fieldtext/controllo_casella_testo.h"
-#include "fieldtext/leggi_numero.h"
+#include "fieldtext/numero_con_virgola.h"
 
 namespace finestra_analisi {
 
@@ -35,16 +32,18 @@ LetturaImpostazioni ImpostazioniDaTesti(const TestiAnalisi& testi)
     const auto rifiuto = [](std::string_view frase) { return LetturaImpostazioni{std::nullopt, std::string(frase)}; };
     std::array<double, 5> v{};
     for (std::size_t i = 0; i < campi.size(); ++i) {
-        std::string frase;
-        std::int16_t Bandierina = 0;
-        fieldtext::ControlloCasellaTesto(*campi[i].testo, campi[i].frasi->Vuoto, campi[i].frasi->Carattere,
-                                         Bandierina, [&frase](std::string_view messaggio) { frase = messaggio; });
-        if (Bandierina != 0) {
-            return rifiuto(frase);
-        }
-        v[i] = fieldtext::LeggiNumero(*campi[i].testo);
-        if (!std::isfinite(v[i])) {
+        // The window's own grammar: the point or the comma as the decimal separator.
+        const auto letto = fieldtext::LeggiNumeroConVirgola(*campi[i].testo);
+        switch (letto.Esito) {
+        case fieldtext::EsitoNumero::Vuoto:
+            return rifiuto(campi[i].frasi->Vuoto);
+        case fieldtext::EsitoNumero::NonNumero:
+            return rifiuto(campi[i].frasi->Carattere);
+        case fieldtext::EsitoNumero::TroppoGrande:
             return rifiuto(std::string(campi[i].frasi->Didascalia) + std::string(messaggi::TroppoGrande));
+        case fieldtext::EsitoNumero::Letto:
+            v[i] = letto.Valore;
+            break;
         }
     }
     const auto percentuale = [](double p) { return p >= 0 && p < 100; };

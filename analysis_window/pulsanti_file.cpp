@@ -1,11 +1,11 @@
 // "Apri…", "Salva…" and "Esporta…": the window asks, the program does the files.
 #include <QAction>
 #include <QBoxLayout>
-#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 
 #include "analysis_window/finestra_analisi.h"
+#include "analysis_window/riga_testo.h"
 #include "analysis_window/testi_analisi.h"
 
 namespace finestra_analisi {
@@ -71,10 +71,7 @@ void FinestraAnalisi::ScriviIntestazione()
     if (ultima_) {
         righe.append(FraseIntestazione(ultima_->Progetto));
     }
-    const QString testo = righe.join(QLatin1Char('\n'));
-    intestazione_->setTextFormat(Qt::PlainText);  // a file's name is never markup
-    intestazione_->setText(testo);
-    intestazione_->setAccessibleDescription(testo);
+    intestazione_->Scrivi(righe.join(QStringLiteral(" \u2014 ")));
 }
 
 }  // namespace finestra_analisi

@@ -12,6 +12,7 @@ namespace finestra_analisi {
 
 inline QString TestoCifre(double x) { return QString::fromStdString(fieldtext::TestoCifre(x)); }
 inline QString TestoCifre(std::optional<double> x) { return QString::fromStdString(fieldtext::TestoCifre(x)); }
+inline QString TestoCifre(double x, int cifre) { return QString::fromStdString(fieldtext::TestoCifre(x, cifre)); }
 
 inline QString TestoDecimale(double x, int cifre = 17)
 {

@@ -24,8 +24,13 @@ Programma::Programma(fieldtext::MostraMessaggio mostra, ChiediFile chiedi)
             analisi_->Mostra(rete);
         }
     });
-    QObject::connect(&form1_, &Form1::ProgettoAssente, &form1_, [this] {
-        if (analisi_ != nullptr) {
+    QObject::connect(&form1_, &Form1::ProgettoAssente, &form1_, [this](Form1::Assenza perche) {
+        if (analisi_ == nullptr) {
+            return;
+        }
+        if (perche == Form1::Assenza::Azzerato) {
+            analisi_->Azzera();
+        } else {
             analisi_->Svuota();
         }
     });

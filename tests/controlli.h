@@ -37,7 +37,8 @@ protected:
         if (auto* campo = Radice().findChild<QLineEdit*>(QString::fromLatin1(nome))) {
             return campo->text();
         }
-        return Trova<QLabel>(nome)->text();
+        // A label, or any control that shows its text as a label does.
+        return Trova<QWidget>(nome)->property("text").toString();
     }
 
     void Clic(const char* pulsante) { QTest::mouseClick(Trova<QPushButton>(pulsante), Qt::LeftButton); }

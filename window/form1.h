@@ -43,11 +43,15 @@ public:
     // the results of the last one gone (and so announced), then "Calcola C1 e C2".
     void ImpostaCampi(const file_progetto::CampiForm1& campi);
 
+    // Why there is no design any more.
+    enum class Assenza { Azzerato, SenzaAdattamento };
+
 signals:
     // "Calcola C1 e C2" or "Analisi…" matched this design.
     void ProgettoRisolto(const analisi::Rete& rete);
-    // No design any more: "Azzera", or a press that found no match.
-    void ProgettoAssente();
+    // No design any more: "Azzera", or a press that found no match, told
+    // before its message box appears.
+    void ProgettoAssente(finestra_principale::Form1::Assenza perche);
     // "Analisi…" matched the design, just announced: its analysis is wanted on screen.
     void AnalisiRichiesta(const analisi::Rete& rete);
 
@@ -65,7 +69,8 @@ private:
     // "Calcola C1 e C2" from its checks to its results and messages.
     enum class Esito { CampoErrato, SenzaAdattamento, Riuscito };
     Esito CalcolaAdattamento(analisi::Rete& rete);
-    // A field at fault changes nothing, so it is no news either.
+    // A match is news once its results are written; a lost one was told
+    // before its message, and a field at fault changes nothing, so it is no news.
     void Annuncia(Esito esito, const analisi::Rete& rete);
 
     fieldtext::MostraMessaggio mostra_;

@@ -34,7 +34,7 @@ void Form1::ImpostaCampi(const CampiForm1& campi)
     }
     // Should a field be at fault, no result of another design may stay beside it.
     SvuotaRisultati();
-    emit ProgettoAssente();
+    emit ProgettoAssente(Assenza::Azzerato);
     Command2_Click();
 }
 

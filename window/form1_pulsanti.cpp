@@ -66,7 +66,9 @@ Form1::Esito Form1::CalcolaAdattamento(analisi::Rete& rete)
     rete = a->Rete;
     const matching::EsitoCalcolo& e = a->Esito;
     if (!e.Riuscito) {
+        // Whoever shows the old design empties it too, before the box waits for OK.
         SvuotaRisultati();
+        emit ProgettoAssente(Assenza::SenzaAdattamento);
         mostra_(FraseSenzaAdattamento(e));
         return Esito::SenzaAdattamento;
     }
@@ -81,8 +83,6 @@ void Form1::Annuncia(Esito esito, const analisi::Rete& rete)
 {
     if (esito == Esito::Riuscito) {
         emit ProgettoRisolto(rete);
-    } else if (esito == Esito::SenzaAdattamento) {
-        emit ProgettoAssente();
     }
 }
 
@@ -95,7 +95,7 @@ void Form1::Command2_Click()
 void Form1::Command3_Click()
 {
     SvuotaRisultati();
-    emit ProgettoAssente();
+    emit ProgettoAssente(Assenza::Azzerato);
     for (QLineEdit* campo : {Text13, Text3, Text9, Text6, Text2, Text5}) {
         campo->clear();
     }

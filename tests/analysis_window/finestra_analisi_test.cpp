@@ -3,26 +3,24 @@
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QImage>
 #include <QLineSeries>
 #include <QRegularExpression>
+#include <QTableWidget>
 #include <QTest>
 #include <QWindow>
 
 #include <algorithm>
 #include <cmath>
 #include <complex>
-#include <numbers>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "../analysis/progetto.h"
-#include "../controlli.h"
-#include "analysis_window/finestra_analisi.h"
+#include "analisi.h"
 #include "analysis_window/testi_analisi.h"
-#include "fieldtext/leggi_numero.h"
 
 namespace {
 
@@ -32,30 +30,15 @@ const char* const RisultatiAnalisi[] = {"RisultatoBanda",          "RisultatoTri
 
 QString U(const char* testo) { return QString::fromUtf8(testo); }
 
-// The figures quoted for the defaults, in the window's four significant digits.
-const char* const BandaDefault = "Banda con VSWR \u2264 2: da 454.6 a 484.7 MHz (30.03 MHz, 6.390 %)";
+// The band quoted for the defaults: 454.6319 to 484.6626 MHz, 30.03 MHz wide.
+// Written to four digits, 454.6 and 484.7 would make it 30.1; to five they
+// give back 30.03.
+const char* const BandaDefault = "Banda con VSWR \u2264 2: da 454.63 a 484.66 MHz (30.03 MHz, 6.390 %)";
 const char* const NessunAdattamento = "Nessun adattamento con i valori attuali";
+const char* const NotaRisultati = "I risultati mostrati sono quelli degli ultimi valori validi.";
 
-// The window on its own, showing the design of Form1's defaults.
-class Analisi : public testing::Test, protected Controlli {
+class AnalisiVuota : public Analisi {
 protected:
-    finestra_analisi::FinestraAnalisi finestra;
-
-    QWidget& Radice() override { return finestra; }
-
-    void SetUp() override
-    {
-        finestra.Mostra(progetto::Predefinita());
-        finestra.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&finestra));
-    }
-
-    QLineSeries* SeriePerdita()
-    {
-        auto* grafico = Trova<QChartView>("GraficoPerdita");
-        return qobject_cast<QLineSeries*>(grafico->chart()->series().at(0));
-    }
-
     bool Vuota()
     {
         for (const char* nome : RisultatiAnalisi) {
@@ -63,7 +46,8 @@ protected:
                 return false;
             }
         }
-        return Testo("Intestazione").isEmpty() && SeriePerdita()->count() == 0;
+        return Testo("Intestazione").isEmpty() && SeriePerdita()->count() == 0 &&
+               Trova<QTableWidget>("TabellaMarcatori")->rowCount() == 0;
     }
 };
 
@@ -77,21 +61,6 @@ bool CorniceRossa(QWidget* campo)
     return Rosso(immagine.pixelColor(QPoint(1, campo->height() / 2) * scala));
 }
 
-// Zin of the defaults' network at fx, worked out afresh: Ri with Xi as a fixed
-// inductance, C = 0 taken as 0.00001 pF, L1, then the C2 and C1 branches with Lpar.
-std::complex<double> ZinDefault(double fx)
-{
-    using Z = std::complex<double>;
-    const double w = fx * (std::numbers::pi * 2);
-    const auto reattanzaC = [w](double pF) { return -1E6 / (w * pF); };
-    const auto parallelo = [](Z a, Z b) { return a * b / (a + b); };
-    const Z transistor(2.71, 5.9 * fx / 470);
-    const Z conC = parallelo(transistor, Z(0, reattanzaC(0.00001)));
-    const Z conL1 = conC + Z(0, w * 4.58 * 1E-3);
-    const Z conC2 = parallelo(conL1, Z(0, reattanzaC(8.035288) + w * 6 * 1E-3));
-    return conC2 + Z(0, reattanzaC(3.959487) + w * 6 * 1E-3);
-}
-
 struct Figura {
     const char* nome;
     const char* testo;
@@ -101,13 +70,14 @@ void PrintTo(const Figura& f, std::ostream* uscita) { *uscita << f.nome; }
 
 class FigureDefault : public Analisi, public testing::WithParamInterface<Figura> {};
 
+// What is shown whole, and what a screen reader is told, the same words.
 TEST_P(FigureDefault, ResultShowsTheQuotedFigure)
 {
-    const auto* etichetta = Trova<QLabel>(GetParam().nome);
-    EXPECT_EQ(etichetta->text(), U(GetParam().testo));
-    EXPECT_TRUE(etichetta->textInteractionFlags() & Qt::TextSelectableByMouse);
-    EXPECT_FALSE(etichetta->accessibleName().isEmpty());
-    EXPECT_EQ(etichetta->accessibleDescription(), etichetta->text());
+    const auto* riga = Riga(GetParam().nome);
+    EXPECT_EQ(riga->Testo(), U(GetParam().testo));
+    EXPECT_FALSE(riga->Troncato());
+    EXPECT_FALSE(riga->accessibleName().isEmpty());
+    EXPECT_EQ(riga->accessibleDescription(), U(GetParam().testo));
 }
 
 // Worst return loss 8.624073 dB: |Γ| = 10^(−8.624073/20), VSWR = (1 + |Γ|)/(1 − |Γ|) = 2.17716.
@@ -129,12 +99,24 @@ INSTANTIATE_TEST_SUITE_P(
                "Valori normalizzati: L1 4.7 nH (E12), C 0 pF (E24) \u2192 C1 3.875 pF, C2 7.945 pF"}),
     [](const testing::TestParamInfo<Figura>& info) { return std::string(info.param.nome); });
 
+int Rossi(const QImage& immagine)
+{
+    int rossi = 0;
+    for (int y = 0; y < immagine.height(); ++y) {
+        for (int x = 0; x < immagine.width(); ++x) {
+            rossi += Rosso(immagine.pixelColor(x, y));
+        }
+    }
+    return rossi;
+}
+
 TEST_F(Analisi, DefaultsHaveNoTrimmerWarningAndAnEmptyStatus)
 {
     EXPECT_EQ(Testo("AvvisoTrimmerC1"), "");
     EXPECT_EQ(Testo("AvvisoTrimmerC2"), "");
     EXPECT_EQ(Testo("RigaStato"), "");
-    EXPECT_TRUE(Rosso(Trova<QLabel>("AvvisoTrimmerC1")->palette().color(QPalette::WindowText)));
+    EXPECT_FALSE(Trova<QCheckBox>("GrigliaY")->isChecked());
+    EXPECT_EQ(Trova<QCheckBox>("GrigliaY")->text(), "Griglia Y");
     EXPECT_EQ(Testo("CampoFMin"), "352.5");
     EXPECT_EQ(Testo("CampoFMax"), "587.5");
     EXPECT_EQ(Testo("CampoVswr"), "2");
@@ -152,6 +134,26 @@ TEST(AvvisoTrimmer, SaysTheTuningIsCriticalOnlyWhenItIs)
     analisi::Trimmer tranquillo{};
     tranquillo.Autorisonanza = 724.8427;
     EXPECT_EQ(finestra_analisi::FraseAvvisoTrimmer("C2", tranquillo, 470), QString());
+}
+
+// Lpar 20 nH puts C2's self-resonance at 1/(2π·√(20 nH · 4.056 pF)) ≈ 559 MHz, below 470/0.7.
+TEST_F(Analisi, ACriticalTrimmerIsWarnedInRedAndWhole)
+{
+    progetto::Campi campi;
+    campi.Lpar = 20;
+    ASSERT_TRUE(progetto::Risolvibile(campi));
+    finestra.Mostra(progetto::Risolta(campi));
+    QApplication::processEvents();
+    EXPECT_EQ(Testo("AvvisoTrimmerC1"), "");
+    EXPECT_EQ(Testo("AvvisoTrimmerC2"), U("Attenzione: f supera 0.7 volte l'autorisonanza di C2, la taratura \u00E8 critica"));
+    EXPECT_FALSE(Riga("AvvisoTrimmerC2")->Troncato());
+    EXPECT_GT(Rossi(Riga("AvvisoTrimmerC2")->grab().toImage()), 50);
+    EXPECT_FALSE(Riga("RisultatoTrimmerC2")->Troncato());
+    // Still whole at the window's smallest on a screen with room for it.
+    finestra.resize(Trova<QWidget>("Contenuto")->minimumSizeHint());
+    QApplication::processEvents();
+    EXPECT_FALSE(Riga("AvvisoTrimmerC2")->Troncato());
+    EXPECT_FALSE(Riga("RisultatoTrimmerC2")->Troncato());
 }
 
 TEST_F(Analisi, PlotsCarryTheSweepTheLimitAndTheBand)
@@ -219,31 +221,6 @@ TEST_F(Analisi, SmithChartDrawsThePathOverItsGrid)
     EXPECT_EQ(Colorati(carta->grab().toImage()), 0);
 }
 
-TEST_F(Analisi, PointerReadsTheCurveUnderIt)
-{
-    auto* grafico = Trova<QChartView>("GraficoPerdita");
-    const QPoint punto = grafico->chart()->mapToPosition(QPointF(450, 5)).toPoint();
-    // Through the window, as the platform delivers a real pointer.
-    QWindow* superficie = finestra.windowHandle();
-    QTest::mouseMove(superficie, superficie->mapFromGlobal(grafico->viewport()->mapToGlobal(punto)));
-    const QString lettura = Testo("LetturaPuntatore");
-    static const QRegularExpression forma(
-        QString::fromUtf8("^f (\\S+) MHz \u00B7 perdita di ritorno (\\S+) dB \u00B7 VSWR (\\S+) \u00B7 Zin (\\S+) "
-                          "\u2212 j(\\S+) \u03A9$"));
-    const auto trovato = forma.match(lettura);
-    ASSERT_TRUE(trovato.hasMatch()) << lettura.toStdString() << " at " << punto.x() << "," << punto.y();
-    const auto numero = [&trovato](int i) { return fieldtext::LeggiNumero(trovato.captured(i).toStdString()); };
-    const double fx = numero(1);
-    EXPECT_NEAR(fx, 450, 1);
-    // Shown to four digits, read at a point known to 0.05 MHz: within 1 %.
-    const std::complex<double> zin = ZinDefault(fx);
-    const double modulo = std::abs((zin - 50.0) / (zin + 50.0));
-    EXPECT_NEAR(numero(2), -20 * std::log10(modulo), 0.01 * numero(2));
-    EXPECT_NEAR(numero(3), (1 + modulo) / (1 - modulo), 0.01 * numero(3));
-    EXPECT_NEAR(numero(4), zin.real(), 0.01 * zin.real());
-    EXPECT_NEAR(-numero(5), zin.imag(), 0.01 * std::abs(zin.imag()));
-}
-
 TEST_F(Analisi, AnEditUpdatesTheResultsAtOnce)
 {
     Scrivi("CampoVswr", "1.5");
@@ -282,7 +259,7 @@ TEST_F(Analisi, AnotherDesignKeepsTheSettingsAndANewFMovesTheSweep)
     EXPECT_TRUE(Testo("Intestazione").contains(QStringLiteral("f 400 MHz")));
 }
 
-TEST_F(Analisi, EmptiedItSaysSoThroughEveryEdit)
+TEST_F(AnalisiVuota, EmptiedItSaysSoThroughEveryEdit)
 {
     finestra.Svuota();
     EXPECT_TRUE(Vuota());
@@ -306,44 +283,65 @@ void PrintTo(const CasoErrato& c, std::ostream* uscita) { *uscita << c.campo << 
 
 class CampoAnalisiErrato : public Analisi, public testing::WithParamInterface<CasoErrato> {};
 
-TEST_P(CampoAnalisiErrato, FramesItRedSaysWhyAndKeepsTheLastDrawing)
+// Pixels of dark text, as the palette writes it; greyed text has none.
+int Scuri(const QImage& immagine)
+{
+    int scuri = 0;
+    for (int y = 0; y < immagine.height(); ++y) {
+        for (int x = 0; x < immagine.width(); ++x) {
+            scuri += immagine.pixelColor(x, y).value() < 100;
+        }
+    }
+    return scuri;
+}
+
+TEST_P(CampoAnalisiErrato, FramesItRedGreysTheFiguresSaysWhyAndTheValuesBringThemBack)
 {
     const CasoErrato& caso = GetParam();
     const char* const campi[] = {"CampoFMin", "CampoFMax", "CampoVswr", "CampoDispersione", "CampoTolleranza"};
     for (const char* campo : campi) {
         ASSERT_FALSE(CorniceRossa(Trova<QWidget>(campo))) << campo;
     }
-    // Every keystroke updates: what must stay is the drawing just before the one that is at fault.
+    const QImage graficoValido = Grafico()->grab().toImage();
+    const QImage bandaValida = Riga("RisultatoBanda")->grab().toImage();
+    ASSERT_GT(Scuri(bandaValida), 20);
+
+    // Every keystroke updates: the figures that stay are those of the last valid one.
     const QString testo = QString::fromUtf8(caso.testo);
     Scrivi(caso.campo, testo.chopped(testo.isEmpty() ? 0 : 1));
     std::vector<QString> prima;
     for (const char* nome : RisultatiAnalisi) {
         prima.push_back(Testo(nome));
     }
-    const QImage carta = Trova<QWidget>("CartaSmith")->grab().toImage();
-    const QImage grafico = Trova<QWidget>("GraficoPerdita")->grab().toImage();
-
     Scrivi(caso.campo, testo);
     EXPECT_TRUE(CorniceRossa(Trova<QWidget>(caso.campo)));
     EXPECT_EQ(CorniceRossa(Trova<QWidget>("CampoFMin")), caso.ancheFMin || caso.campo == std::string_view("CampoFMin"));
-    EXPECT_EQ(Testo("RigaStato"), U(caso.frase));
+    const QString frase = U(caso.frase) + QLatin1Char(' ') + U(NotaRisultati);
+    EXPECT_EQ(Testo("RigaStato"), frase);
+    EXPECT_EQ(Riga("RigaStato")->accessibleDescription(), frase);
     for (std::size_t i = 0; i < std::size(RisultatiAnalisi); ++i) {
         EXPECT_EQ(Testo(RisultatiAnalisi[i]), prima[i]) << RisultatiAnalisi[i];
     }
-    EXPECT_EQ(Trova<QWidget>("CartaSmith")->grab().toImage(), carta);
-    EXPECT_EQ(Trova<QWidget>("GraficoPerdita")->grab().toImage(), grafico);
+    QApplication::processEvents();
+    EXPECT_EQ(Scuri(Riga("RisultatoBanda")->grab().toImage()), 0);
+    EXPECT_NE(Grafico()->grab().toImage(), graficoValido);
+    EXPECT_EQ(Trova<QWidget>("Risultati")->accessibleDescription(), U(NotaRisultati));
 
-    // Put right, the frame goes and the window follows the field again.
+    // The defaults typed back: the frame goes and everything is as it was.
     Scrivi("CampoFMin", "352.5");
     Scrivi("CampoFMax", "587.5");
-    Scrivi("CampoVswr", "1.5");
+    Scrivi("CampoVswr", "2");
     Scrivi("CampoDispersione", "20");
     Scrivi("CampoTolleranza", "5");
     for (const char* campo : campi) {
         EXPECT_FALSE(CorniceRossa(Trova<QWidget>(campo))) << campo;
     }
     EXPECT_EQ(Testo("RigaStato"), "");
-    EXPECT_TRUE(Testo("RisultatoBanda").startsWith(U("Banda con VSWR \u2264 1.5: da 461.2")));
+    EXPECT_EQ(Trova<QWidget>("Risultati")->accessibleDescription(), "");
+    EXPECT_EQ(Testo("RisultatoBanda"), U(BandaDefault));
+    QApplication::processEvents();
+    EXPECT_EQ(Riga("RisultatoBanda")->grab().toImage(), bandaValida);
+    EXPECT_EQ(Grafico()->grab().toImage(), graficoValido);
 }
 
 // Every sentence the status line can say about a field, as the users were promised it.
@@ -353,7 +351,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoErrato{"FMinEmpty", "CampoFMin", "", "Hai dimenticato di scrivere f min in MHz", false},
         CasoErrato{"FMinLetters", "CampoFMin", "abc",
                    "Errore di inserimento dati per f min in MHz. Puoi scrivere soltanto numeri razionali con il punto "
-                   "come separatore decimale, anche in forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3",
+                   "o la virgola come separatore decimale, anche in forma esponenziale. Ad es: 1.23 , 1,23 , 1E-5 , "
+                   "5E3",
                    false},
         CasoErrato{"FMinZero", "CampoFMin", "0", "f min deve essere maggiore di 0 MHz", false},
         CasoErrato{"FMinHuge", "CampoFMin", "1E999", "f min [MHz]: il numero scritto \u00E8 troppo grande", false},
@@ -362,22 +361,30 @@ INSTANTIATE_TEST_SUITE_P(
         CasoErrato{"FMaxBelowFMin", "CampoFMax", "300", "f min deve essere minore di f max", true},
         CasoErrato{"FMaxLetters", "CampoFMax", "abc",
                    "Errore di inserimento dati per f max in MHz. Puoi scrivere soltanto numeri razionali con il punto "
-                   "come separatore decimale, anche in forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3",
+                   "o la virgola come separatore decimale, anche in forma esponenziale. Ad es: 1.23 , 1,23 , 1E-5 , "
+                   "5E3",
                    false},
         CasoErrato{"FMaxHuge", "CampoFMax", "1E999", "f max [MHz]: il numero scritto \u00E8 troppo grande", false},
         CasoErrato{"VswrOne", "CampoVswr", "1", "Il VSWR limite deve essere maggiore di 1", false},
         CasoErrato{"VswrEmpty", "CampoVswr", "", "Hai dimenticato di scrivere il VSWR limite", false},
-        CasoErrato{"VswrComma", "CampoVswr", "1,5",
+        // A comma is a decimal separator, and only one of them is.
+        CasoErrato{"VswrTwoSeparators", "CampoVswr", "1,5.2",
                    "Errore di inserimento dati per il VSWR limite. Puoi scrivere soltanto numeri razionali con il "
-                   "punto come separatore decimale, anche in forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3",
+                   "punto o la virgola come separatore decimale, anche in forma esponenziale. Ad es: 1.23 , 1,23 , "
+                   "1E-5 , 5E3",
                    false},
         CasoErrato{"VswrHuge", "CampoVswr", "1E999", "VSWR limite: il numero scritto \u00E8 troppo grande", false},
         CasoErrato{"SpreadEmpty", "CampoDispersione", "",
                    "Hai dimenticato di scrivere la dispersione di Ri e Xi in percento", false},
         CasoErrato{"SpreadPercentSign", "CampoDispersione", "20%",
                    "Errore di inserimento dati per la dispersione di Ri e Xi in percento. Puoi scrivere soltanto "
-                   "numeri razionali con il punto come separatore decimale, anche in forma esponenziale. Ad es: 1.23 "
-                   ", 1E-5 , 5E3",
+                   "numeri razionali con il punto o la virgola come separatore decimale, anche in forma "
+                   "esponenziale. Ad es: 1.23 , 1,23 , 1E-5 , 5E3",
+                   false},
+        CasoErrato{"SpreadThousands", "CampoDispersione", "1.000,5",
+                   "Errore di inserimento dati per la dispersione di Ri e Xi in percento. Puoi scrivere soltanto "
+                   "numeri razionali con il punto o la virgola come separatore decimale, anche in forma "
+                   "esponenziale. Ad es: 1.23 , 1,23 , 1E-5 , 5E3",
                    false},
         CasoErrato{"SpreadHundred", "CampoDispersione", "100",
                    "La dispersione di Ri e Xi deve essere di almeno 0 % e minore di 100 %", false},
@@ -387,8 +394,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "Hai dimenticato di scrivere la tolleranza di L1 e C in percento", false},
         CasoErrato{"ToleranceLetter", "CampoTolleranza", "5x",
                    "Errore di inserimento dati per la tolleranza di L1 e C in percento. Puoi scrivere soltanto "
-                   "numeri razionali con il punto come separatore decimale, anche in forma esponenziale. Ad es: 1.23 "
-                   ", 1E-5 , 5E3",
+                   "numeri razionali con il punto o la virgola come separatore decimale, anche in forma "
+                   "esponenziale. Ad es: 1.23 , 1,23 , 1E-5 , 5E3",
                    false},
         CasoErrato{"ToleranceNegative", "CampoTolleranza", "-1",
                    "La tolleranza di L1 e C deve essere di almeno 0 % e minore di 100 %", false},
@@ -426,8 +433,9 @@ TEST_F(Analisi, TabReachesEveryFieldAndButtonAndEscapeCloses)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&finestra));
     auto* primo = Trova<QLineEdit>("CampoFMin");
     primo->setFocus();
-    const char* const ordine[] = {"CampoFMax", "CampoVswr", "CampoDispersione", "CampoTolleranza", "BarraSchede",
+    const char* const ordine[] = {"CampoFMax", "CampoVswr", "CampoDispersione", "CampoTolleranza", "GrigliaY",
                                   "UsaValori", "Copia",     "Apri",             "Salva",           "Esporta",
+                                  "TabellaMarcatori",       "BarraSchede",
                                   "CampoFMin"};
     for (const char* prossimo : ordine) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -147,7 +147,7 @@ TEST_F(FileProgetto, OpeningAProjectFillsBothWindowsAndMatches)
     // Made to hold the fields, not shown until asked for.
     ASSERT_NE(Finestrella(), nullptr);
     EXPECT_FALSE(Finestrella()->isVisible());
-    EXPECT_TRUE(Testo("Intestazione").startsWith(U("Progetto: completo.brelvano\n")));
+    EXPECT_TRUE(Testo("Intestazione").startsWith(U("Progetto: completo.brelvano \u2014 ")));
     EXPECT_TRUE(Testo("Intestazione").contains(U("L1 4.425862 nH")));
     EXPECT_TRUE(Finestrella()->windowTitle().endsWith(U("completo.brelvano")));
 
@@ -386,7 +386,7 @@ TEST_F(FileProgetto, SaveAsAlwaysAsksAndTheNewNameIsTheOpenOne)
     Tasti(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
     ASSERT_EQ(file.chieste.size(), 1u);
     EXPECT_EQ(file.chieste[0].Proposto, primo);
-    EXPECT_TRUE(Testo("Intestazione").startsWith(U("Progetto: secondo.brelvano\n")));
+    EXPECT_TRUE(Testo("Intestazione").startsWith(U("Progetto: secondo.brelvano \u2014 ")));
 
     Scrivi("Text13", "4.7");
     Tasti(Qt::CTRL | Qt::Key_S);
@@ -419,7 +419,7 @@ TEST_F(FileProgetto, WithNoAnalysisWindowItsFieldsAreLeftToTheirDefaults)
     EXPECT_EQ(Letto(progetto).Analisi, file_progetto::CampiAnalisi{});
     // Made later, its heading names the project saved.
     Clic("Command5");
-    EXPECT_TRUE(Testo("Intestazione").startsWith(U("Progetto: solo_form1.brelvano\n")));
+    EXPECT_TRUE(Testo("Intestazione").startsWith(U("Progetto: solo_form1.brelvano \u2014 ")));
 }
 
 struct Destinazione {
@@ -454,7 +454,7 @@ TEST_P(SalvataggioFallito, SaysWhyAndKeepsTheOpenProjectWhole)
     EXPECT_TRUE(messaggio.contains(U(d.difetto))) << messaggio.toStdString();
     EXPECT_EQ(Contenuto(aperto), prima);
     EXPECT_EQ(QDir(cartella.path()).entryList(QDir::Files), QStringList{QStringLiteral("completo.brelvano")});
-    EXPECT_TRUE(Testo("Intestazione").startsWith(U("Progetto: completo.brelvano\n")));
+    EXPECT_TRUE(Testo("Intestazione").startsWith(U("Progetto: completo.brelvano \u2014 ")));
     // The project open is still the first: Ctrl+S goes there without asking.
     Tasti(Qt::CTRL | Qt::Key_S);
     EXPECT_EQ(file.chieste.size(), 1u);

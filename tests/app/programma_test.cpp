@@ -1,5 +1,8 @@
 // Form1 and the analysis window as the program wires them.
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <algorithm>
@@ -8,6 +11,7 @@
 #include <vector>
 
 #include "../frasi_form1.h"
+#include "analysis_window/riga_testo.h"
 #include "programma.h"
 
 namespace {
@@ -19,15 +23,32 @@ const char* const RisultatiAnalisi[] = {"RisultatoBanda",          "RisultatoTri
                                         "RisultatoTrimmerC2",      "AvvisoTrimmerC2",     "RisultatoRitaratura",
                                         "RisultatoSenzaAdattamento", "RisultatoPeggiore", "RisultatoNormalizzati"};
 const char* const NessunAdattamento = "Nessun adattamento con i valori attuali";
+const char* const NessunProgetto = "Nessun progetto: premi \u00ABCalcola C1 e C2\u00BB o \u00ABAnalisi\u2026\u00BB";
+const char* const NotaRisultati = "I risultati mostrati sono quelli degli ultimi valori validi.";
 
 QString U(const char* testo) { return QString::fromUtf8(testo); }
 
 // The band of the defaults as quoted, in the window's four significant digits.
-const char* const BandaDefault = "Banda con VSWR \u2264 2: da 454.6 a 484.7 MHz (30.03 MHz, 6.390 %)";
+const char* const BandaDefault = "Banda con VSWR \u2264 2: da 454.63 a 484.66 MHz (30.03 MHz, 6.390 %)";
+
+// What a label of either window or a field holds.
+QString TestoIn(QWidget& radice, const char* nome)
+{
+    if (auto* riga = radice.findChild<finestra_analisi::RigaTesto*>(QString::fromLatin1(nome))) {
+        return riga->Testo();
+    }
+    if (auto* campo = radice.findChild<QLineEdit*>(QString::fromLatin1(nome))) {
+        return campo->text();
+    }
+    auto* etichetta = radice.findChild<QLabel*>(QString::fromLatin1(nome));
+    return etichetta != nullptr ? etichetta->text() : QStringLiteral("<none>");
+}
 
 class Collegamento : public ConProgramma {
 protected:
     QWidget* Finestrella() { return form.findChild<QWidget*>(QString::fromLatin1(ObjectName)); }
+
+    QString Testo(const char* nome) { return TestoIn(form, nome); }
 
     // Presses "Analisi…" with the fields as they are; the window must then be up.
     QWidget* Apri()
@@ -76,10 +97,12 @@ TEST_F(Collegamento, OpensOnSuccessWithTheMatchInForm1)
     EXPECT_EQ(finestra->windowTitle(), U("Brelvano \u2014 analisi"));
     EXPECT_EQ(finestra->windowIcon().pixmap(32).toImage(), form.windowIcon().pixmap(32).toImage());
     EXPECT_LT(finestra->minimumSize().width(), finestra->maximumSize().width());
-    // About 1000 × 700, or the screen where that is smaller.
-    const QSize schermo = finestra->screen()->availableSize();
-    EXPECT_EQ(finestra->width(), std::min(1000, schermo.width()));
-    EXPECT_EQ(finestra->height(), std::min(700, schermo.height()));
+    // About 1000 × 760, or the screen where that is smaller, frame and all on it.
+    const QRect schermo = finestra->screen()->availableGeometry();
+    const QSize margini = finestra->frameGeometry().size() - finestra->size();
+    EXPECT_EQ(finestra->width(), std::min(1000, schermo.width() - margini.width()));
+    EXPECT_EQ(finestra->height(), std::min(760, schermo.height() - margini.height()));
+    EXPECT_TRUE(schermo.contains(finestra->frameGeometry()));
     EXPECT_GE(finestra->minimumWidth(), 600);
     EXPECT_GE(finestra->minimumHeight(), 450);
     EXPECT_EQ(Testo("RisultatoBanda"), U(BandaDefault));
@@ -158,15 +181,15 @@ TEST_F(Collegamento, ClearEmptiesTheWindowAndAFieldAtFaultLeavesIt)
     Clic("Command2");
     EXPECT_EQ(Testo("RisultatoBanda"), U(BandaDefault));
 
-    // The press's news comes first, even over a field here at fault.
+    // The press's news comes first, even over a field here at fault: no match was tried.
     Scrivi("CampoVswr", "1");
     Clic("Command3");
     EXPECT_TRUE(Vuota());
-    EXPECT_EQ(Testo("RigaStato"), NessunAdattamento);
+    EXPECT_EQ(Testo("RigaStato"), U(NessunProgetto));
     // Put right, there is still nothing to show.
     Scrivi("CampoVswr", "2");
     EXPECT_TRUE(Vuota());
-    EXPECT_EQ(Testo("RigaStato"), NessunAdattamento);
+    EXPECT_EQ(Testo("RigaStato"), U(NessunProgetto));
 }
 
 TEST_F(Collegamento, AnotherDesignFromForm1RefreshesIt)
@@ -193,6 +216,33 @@ TEST_F(Collegamento, AnotherDesignFromForm1RefreshesIt)
     EXPECT_EQ(Testo("CampoFMin"), "300");
     EXPECT_EQ(Testo("CampoFMax"), "500");
     EXPECT_TRUE(Testo("Intestazione").contains(QStringLiteral("f 400 MHz")));
+}
+
+// A field of the analysis window at fault does not hold back Form1's news:
+// the new design shows at once, greyed, from the field's last valid value.
+TEST_F(Collegamento, ASuccessWhileAFieldIsAtFaultShowsTheNewDesign)
+{
+    ASSERT_NE(Apri(), nullptr);
+    Scrivi("CampoFMin", "abc");
+    Scrivi("Text1", "75");
+    Scrivi("Text13", "10.5");
+    Clic("Command2");
+    ASSERT_TRUE(Mostrati().empty());
+    ASSERT_FALSE(Testo("Label31").isEmpty());
+    EXPECT_TRUE(Testo("Intestazione").startsWith(U("Rs 75 \u03A9"))) << Testo("Intestazione").toStdString();
+    EXPECT_TRUE(Testo("Intestazione").contains(U("L1 10.5 nH")));
+    EXPECT_EQ(Testo("RigaStato"),
+              U("Errore di inserimento dati per f min in MHz. Puoi scrivere soltanto numeri razionali con il punto o "
+                "la virgola come separatore decimale, anche in forma esponenziale. Ad es: 1.23 , 1,23 , 1E-5 , 5E3 ") +
+                  U(NotaRisultati));
+    EXPECT_EQ(Trova<QWidget>("Risultati")->accessibleDescription(), U(NotaRisultati));
+    // 352.5 MHz, the last f min that was valid, starts the sweep.
+    EXPECT_TRUE(Testo("RisultatoBanda").startsWith(U("Banda con VSWR \u2264 2: da ")));
+    // "Usa questi valori" takes the design on show: 10.5 nH is 10 in E12, where the old 4.58 was 4.7.
+    Clic("UsaValori");
+    EXPECT_EQ(Testo("Text13"), "10");
+    EXPECT_EQ(Testo("Text3"), "0");
+    EXPECT_TRUE(Testo("Intestazione").contains(U("L1 10 nH")));
 }
 
 TEST_F(Collegamento, StandardValuesGoBackIntoForm1AndAreMatched)
@@ -233,6 +283,57 @@ TEST_F(Collegamento, EscapeClosesItAndAnalisiBringsItBack)
     EXPECT_TRUE(form.isVisible());
     ASSERT_EQ(Apri(), finestra);
     EXPECT_TRUE(finestra->isVisible());
+}
+
+// What the analysis window shows at the moment a message box appears.
+class MessaggioDopoLaFinestra : public testing::Test, protected ControlliForm1 {
+protected:
+    std::vector<QString> intestazioneAlMessaggio;
+    std::vector<QString> statoAlMessaggio;
+    programma::Programma programma{[this](std::string_view messaggio) {
+        messaggi.mostrati.emplace_back(messaggio);
+        if (QWidget* finestra = Finestrella()) {
+            intestazioneAlMessaggio.push_back(TestoIn(*finestra, "Intestazione"));
+            statoAlMessaggio.push_back(TestoIn(*finestra, "RigaStato"));
+        }
+    }};
+    QWidget& form = programma.Principale();
+
+    QWidget& Radice() override { return form; }
+    QWidget* Finestrella() { return form.findChild<QWidget*>(QString::fromLatin1(ObjectName)); }
+    QString Testo(const char* nome) { return TestoIn(form, nome); }
+
+    void SetUp() override
+    {
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
+};
+
+// Defaults, "Analisi…", "Usa questi valori", Rs 200, "Calcola C1 e C2": no match.
+TEST_F(MessaggioDopoLaFinestra, ANoMatchEmptiesTheAnalysisBeforeItsMessageAndTellsAScreenReaderSo)
+{
+    Clic("Command5");
+    ASSERT_NE(Finestrella(), nullptr);
+    Clic("UsaValori");
+    ASSERT_TRUE(Testo("Intestazione").contains(U("C1 3.875 pF")));
+    Scrivi("Text1", "200");
+    Clic("Command2");
+    ASSERT_EQ(Mostrati(), std::vector<std::string>{std::string(frasi_form1::NessunAdattamento)});
+    ASSERT_EQ(intestazioneAlMessaggio.size(), 1U);
+    EXPECT_EQ(intestazioneAlMessaggio[0], "");
+    EXPECT_EQ(statoAlMessaggio[0], U(NessunAdattamento));
+
+    auto* intestazione = Trova<QWidget>("Intestazione");
+    auto* stato = Trova<QWidget>("RigaStato");
+    EXPECT_EQ(intestazione->accessibleDescription(), "");
+    EXPECT_EQ(stato->accessibleDescription(), U(NessunAdattamento));
+    static const QRegularExpression cifra(QStringLiteral("[0-9]"));
+    for (const char* nome : RisultatiAnalisi) {
+        EXPECT_FALSE(Trova<QWidget>(nome)->accessibleDescription().contains(cifra)) << nome;
+    }
+    EXPECT_FALSE(Trova<QPushButton>("UsaValori")->isEnabled());
+    EXPECT_FALSE(Trova<QPushButton>("Copia")->isEnabled());
 }
 
 class Chiusura : public Collegamento, public testing::WithParamInterface<const char*> {};

@@ -1,0 +1,156 @@
+#include "analysis_window/riga_testo.h"
+
+#include <QAccessibleWidget>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QTextLayout>
+
+namespace finestra_analisi {
+
+namespace {
+
+// Screen readers take the line for a label, or the status line for one.
+QAccessibleInterface* Accessibile(const QString& classe, QObject* oggetto)
+{
+    if (classe == QLatin1String(RigaTesto::staticMetaObject.className())) {
+        if (auto* riga = qobject_cast<RigaTesto*>(oggetto)) {
+            return new QAccessibleWidget(riga, riga->Ruolo());
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+RigaTesto::RigaTesto(int righe, QAccessible::Role ruolo, QWidget* genitore)
+    : QWidget(genitore), righe_(righe), ruolo_(ruolo)
+{
+    static const bool installata = [] {
+        QAccessible::installFactory(Accessibile);
+        return true;
+    }();
+    (void)installata;
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+int RigaTesto::Altezza() const
+{
+    const QFontMetrics misure(font());
+    return righe_ * misure.lineSpacing() + 2;
+}
+
+QSize RigaTesto::sizeHint() const
+{
+    const int larghezza = larghezzaDalTesto_ ? fontMetrics().horizontalAdvance(testo_) + Agio : fontMetrics().averageCharWidth() * 40;
+    return {larghezza, Altezza()};
+}
+
+void RigaTesto::ImpostaLarghezzaDalTesto(bool segue)
+{
+    larghezzaDalTesto_ = segue;
+    updateGeometry();
+}
+
+// Any width will do: what does not fit is elided, never clipped.
+QSize RigaTesto::minimumSizeHint() const { return {fontMetrics().averageCharWidth() * 4, Altezza()}; }
+
+void RigaTesto::Scrivi(const QString& testo)
+{
+    if (testo == testo_) {
+        return;
+    }
+    testo_ = testo;
+    setAccessibleDescription(testo);
+    if (larghezzaDalTesto_) {
+        updateGeometry();
+    }
+    Disponi();
+    update();
+}
+
+void RigaTesto::ImpostaColore(const QColor& colore)
+{
+    colore_ = colore;
+    update();
+}
+
+void RigaTesto::ImpostaAttenuato(bool attenuato)
+{
+    if (attenuato != attenuato_) {
+        attenuato_ = attenuato;
+        update();
+    }
+}
+
+void RigaTesto::Disponi()
+{
+    mostrate_.clear();
+    troncato_ = false;
+    const int larghezza = width();
+    if (!testo_.isEmpty() && larghezza > 0) {
+        const QFontMetrics misure(font());
+        QTextLayout impaginazione(testo_, font());
+        QTextOption opzioni;
+        opzioni.setWrapMode(QTextOption::WordWrap);
+        impaginazione.setTextOption(opzioni);
+        impaginazione.beginLayout();
+        for (int n = 0; n < righe_; ++n) {
+            QTextLine linea = impaginazione.createLine();
+            if (!linea.isValid()) {
+                break;
+            }
+            linea.setLineWidth(larghezza);
+            const bool ultima = n == righe_ - 1;
+            const int fine = linea.textStart() + linea.textLength();
+            if (ultima && !testo_.mid(fine).trimmed().isEmpty()) {
+                // The rest of the text on the last line, cut short.
+                mostrate_.append(misure.elidedText(testo_.mid(linea.textStart()).simplified(), Qt::ElideRight,
+                                                   larghezza));
+                troncato_ = true;
+            } else {
+                mostrate_.append(testo_.mid(linea.textStart(), linea.textLength()).trimmed());
+            }
+        }
+        impaginazione.endLayout();
+    }
+    setToolTip(troncato_ ? testo_ : QString());
+}
+
+void RigaTesto::paintEvent(QPaintEvent*)
+{
+    if (mostrate_.isEmpty()) {
+        return;
+    }
+    QPainter p(this);
+    QColor colore = colore_.value_or(palette().color(QPalette::WindowText));
+    if (attenuato_) {
+        colore = palette().color(QPalette::Disabled, QPalette::WindowText);
+    }
+    p.setPen(colore);
+    const QFontMetrics misure(font());
+    int y = 1;
+    for (const QString& linea : mostrate_) {
+        p.drawText(QRect(0, y, width(), misure.lineSpacing()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                   linea);
+        y += misure.lineSpacing();
+    }
+}
+
+void RigaTesto::resizeEvent(QResizeEvent* evento)
+{
+    QWidget::resizeEvent(evento);
+    Disponi();
+}
+
+void RigaTesto::changeEvent(QEvent* evento)
+{
+    QWidget::changeEvent(evento);
+    if (evento->type() == QEvent::FontChange) {
+        updateGeometry();
+        Disponi();
+    }
+}
+
+}  // namespace finestra_analisi
