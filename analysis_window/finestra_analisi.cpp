@@ -19,6 +19,7 @@
 
 #include "analysis_window/carta_smith.h"
 #include "analysis_window/grafico_perdita.h"
+#include "analysis_window/riquadro_perdite.h"
 #include "analysis_window/testi_analisi.h"
 #include "analysis_window/testo_numero_qt.h"
 #include "fieldtext/controllo_casella_testo.h"
@@ -31,7 +32,7 @@ namespace {
 constexpr double FMinRelativa = 0.75;  // of f
 constexpr double FMaxRelativa = 1.25;
 constexpr int CifreEstremi = 9;        // enough for any f typed, few enough to read
-const QSize DimensioneIniziale(1000, 700);
+const QSize DimensioneIniziale(1200, 900);
 const QSize DimensioneMinima(720, 560);
 const QString CorniceRossa = QStringLiteral("QLineEdit { border: 2px solid rgb(220, 0, 0); padding: 1px; }");
 const QColor Rosso(200, 0, 0);
@@ -180,6 +181,8 @@ void FinestraAnalisi::CreaControlli()
     }
     griglia->setColumnStretch(1, 1);
     colonna->addWidget(riquadro);
+    perdite_ = new RiquadroPerdite(this);
+    colonna->addWidget(perdite_);
 
     auto* rigaPulsanti = new QHBoxLayout;
     usa_ = new QPushButton(QStringLiteral("Usa questi valori"), this);
@@ -215,6 +218,12 @@ void FinestraAnalisi::CreaControlli()
     for (std::size_t i = 1; i < std::size(ordine); ++i) {
         setTabOrder(ordine[i - 1], ordine[i]);
     }
+    // The lossy parts' fields between the first row and the buttons.
+    QWidget* precedente = campi_[IndiceTolleranza].casella;
+    for (QWidget* campo : perdite_->OrdineTabulazione()) {
+        setTabOrder(precedente, campo);
+        precedente = campo;
+    }
     new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
 
     usa_->setEnabled(false);
@@ -223,6 +232,12 @@ void FinestraAnalisi::CreaControlli()
     for (const Campo& campo : campi_) {
         connect(campo.casella, &QLineEdit::textChanged, this, &FinestraAnalisi::Aggiorna);
     }
+    // A fault of this window's own fields, or the press's news, comes first.
+    connect(perdite_, &RiquadroPerdite::FraseCambiata, this, [this](const QString& frase) {
+        if (rete_ && LeggiImpostazioni()) {
+            stato_->setText(frase);
+        }
+    });
 }
 
 void FinestraAnalisi::Mostra(const analisi::Rete& rete)
@@ -236,6 +251,7 @@ void FinestraAnalisi::Mostra(const analisi::Rete& rete)
     }
     rete_ = rete;
     Aggiorna();
+    perdite_->Mostra(rete);
 }
 
 void FinestraAnalisi::Svuota()
@@ -246,6 +262,7 @@ void FinestraAnalisi::Svuota()
     carta_->Svuota();
     carta_->setAccessibleDescription(QString());
     grafico_->Svuota();
+    perdite_->Svuota();
     for (QLabel* risultato : {banda_, trimmerC1_, avvisoC1_, trimmerC2_, avvisoC2_, ritaratura_, senzaAdattamento_,
                               peggiore_, normalizzati_}) {
         Scrivi(risultato, QString());
@@ -330,7 +347,7 @@ void FinestraAnalisi::Aggiorna()
     carta_->Mostra(ultima_);
     grafico_->Mostra(ultima_);
     ScriviRisultati(*ultima_);
-    stato_->clear();
+    stato_->setText(perdite_->Frase());
 }
 
 void FinestraAnalisi::ScriviRisultati(const analisi::AnalisiProgetto& a)
@@ -361,6 +378,7 @@ void FinestraAnalisi::Copia()
             righe.append(voce->text());
         }
     }
+    righe.append(perdite_->RigheCopia());
     QApplication::clipboard()->setText(righe.join(QLatin1Char('\n')) + QLatin1Char('\n'));
 }
 

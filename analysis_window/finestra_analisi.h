@@ -18,6 +18,7 @@ namespace finestra_analisi {
 
 class CartaSmith;
 class GraficoPerdita;
+class RiquadroPerdite;
 
 // The analysis of a solved match, in a window of its own beside Form1: the
 // Smith chart, the return loss over a sweep, the band, the trimmers, the
@@ -76,6 +77,7 @@ private:
     QLabel* senzaAdattamento_ = nullptr;
     QLabel* peggiore_ = nullptr;
     QLabel* normalizzati_ = nullptr;
+    RiquadroPerdite* perdite_ = nullptr;
     QPushButton* usa_ = nullptr;
     QPushButton* copia_ = nullptr;
     QLabel* stato_ = nullptr;

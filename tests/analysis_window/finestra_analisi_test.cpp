@@ -46,6 +46,7 @@ protected:
     void SetUp() override
     {
         finestra.Mostra(progetto::Predefinita());
+        finestra.resize(1200, 900);  // as it opens on a desktop, larger than the offscreen screen
         finestra.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&finestra));
     }
@@ -426,8 +427,9 @@ TEST_F(Analisi, TabReachesEveryFieldAndButtonAndEscapeCloses)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&finestra));
     auto* primo = Trova<QLineEdit>("CampoFMin");
     primo->setFocus();
-    const char* const ordine[] = {"CampoFMax", "CampoVswr", "CampoDispersione", "CampoTolleranza", "UsaValori",
-                                  "Copia", "CampoFMin"};
+    const char* const ordine[] = {"CampoFMax",    "CampoVswr",     "CampoDispersione", "CampoTolleranza",
+                                  "CampoQL1",     "CampoQC",       "CampoQTrimmer",    "CampoPotenza",
+                                  "UsaValori",    "Copia",         "CampoFMin"};
     for (const char* prossimo : ordine) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         ASSERT_NE(QApplication::focusWidget(), nullptr);
