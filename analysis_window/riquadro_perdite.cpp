@@ -28,6 +28,9 @@ const QChar Tabulazione = QLatin1Char('\t');
 // The name says which item it is; the description carries what it reads.
 void Scrivi(QLabel* etichetta, const QString& testo)
 {
+    if (testo == etichetta->text()) {
+        return;  // each new text lays the label and the window out again
+    }
     etichetta->setText(testo);
     etichetta->setAccessibleDescription(testo);
 }
@@ -38,6 +41,7 @@ QLabel* Etichetta(QWidget* genitore, const QString& nome, const QString& nomeAcc
     etichetta->setObjectName(nome);
     etichetta->setAccessibleName(nomeAccessibile);
     etichetta->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    etichetta->setTextFormat(Qt::PlainText);
     return etichetta;
 }
 
