@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include <string>
+#include <string_view>
 
 #include "analysis_window/testi_perdite.h"
 #include "fieldtext/numero_con_virgola.h"
@@ -49,6 +50,7 @@ QLabel* Etichetta(QWidget* genitore, const QString& nome, const QString& nomeAcc
 QLabel* Fissa(QWidget* genitore, const QString& testo)
 {
     auto* etichetta = new QLabel(genitore);
+    etichetta->setTextFormat(Qt::PlainText);
     etichetta->setAccessibleName(testo);
     Scrivi(etichetta, testo);
     return etichetta;
