@@ -36,12 +36,14 @@ void Scrivi(QLabel* etichetta, const QString& testo)
     etichetta->setAccessibleDescription(testo);
 }
 
+// Plain and not selectable: a label whose text can be selected lays out a
+// document of its own at every change, which would take an edit of a Q past
+// a few milliseconds. "Copia" takes every line and the whole table instead.
 QLabel* Etichetta(QWidget* genitore, const QString& nome, const QString& nomeAccessibile)
 {
     auto* etichetta = new QLabel(genitore);
     etichetta->setObjectName(nome);
     etichetta->setAccessibleName(nomeAccessibile);
-    etichetta->setTextInteractionFlags(Qt::TextSelectableByMouse);
     etichetta->setTextFormat(Qt::PlainText);
     return etichetta;
 }

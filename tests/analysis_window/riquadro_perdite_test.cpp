@@ -106,7 +106,6 @@ TEST_P(FigurePerdite, ShowsTheIndependentFigure)
 {
     const auto* etichetta = Trova<QLabel>(GetParam().nome);
     EXPECT_EQ(etichetta->text(), U(GetParam().testo));
-    EXPECT_TRUE(etichetta->textInteractionFlags() & Qt::TextSelectableByMouse);
     EXPECT_FALSE(etichetta->accessibleName().isEmpty());
     EXPECT_EQ(etichetta->accessibleDescription(), etichetta->text());
 }
