@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -20,6 +22,7 @@
 #include "analysis_window/carta_smith.h"
 #include "analysis_window/grafico_perdita.h"
 #include "analysis_window/riquadro_perdite.h"
+#include "analysis_window/riquadro_transistor.h"
 #include "analysis_window/testi_analisi.h"
 #include "analysis_window/testo_numero_qt.h"
 #include "fieldtext/controllo_casella_testo.h"
@@ -32,7 +35,7 @@ namespace {
 constexpr double FMinRelativa = 0.75;  // of f
 constexpr double FMaxRelativa = 1.25;
 constexpr int CifreEstremi = 9;        // enough for any f typed, few enough to read
-const QSize DimensioneIniziale(1200, 900);
+const QSize DimensioneIniziale(1000, 700);
 const QSize DimensioneMinima(720, 560);
 const QString CorniceRossa = QStringLiteral("QLineEdit { border: 2px solid rgb(220, 0, 0); padding: 1px; }");
 const QColor Rosso(200, 0, 0);
@@ -148,7 +151,7 @@ void FinestraAnalisi::CreaControlli()
     modello->setWordWrap(true);
     colonna->addWidget(modello);
 
-    auto* riquadro = new QGroupBox(QStringLiteral("Risultati"), this);
+    auto* riquadro = new QGroupBox(this);  // its tab names it
     auto* griglia = new QGridLayout(riquadro);
     banda_ = Risultato(riquadro, "RisultatoBanda", "Banda");
     trimmerC1_ = Risultato(riquadro, "RisultatoTrimmerC1", "Trimmer C1");
@@ -180,9 +183,16 @@ void FinestraAnalisi::CreaControlli()
         ++riga;
     }
     griglia->setColumnStretch(1, 1);
-    colonna->addWidget(riquadro);
+    // The measured data share the results' room: the plots keep theirs.
+    auto* schede = new QTabWidget(this);
+    schede->setObjectName(QStringLiteral("Schede"));
+    schede->tabBar()->setObjectName(QStringLiteral("BarraSchede"));
+    schede->addTab(riquadro, QStringLiteral("Risultati"));
     perdite_ = new RiquadroPerdite(this);
-    colonna->addWidget(perdite_);
+    schede->addTab(perdite_, QStringLiteral("Con le perdite"));
+    transistor_ = new RiquadroTransistor(this);
+    schede->addTab(transistor_, QStringLiteral("Transistor e misura"));
+    colonna->addWidget(schede);
 
     auto* rigaPulsanti = new QHBoxLayout;
     usa_ = new QPushButton(QStringLiteral("Usa questi valori"), this);
@@ -212,17 +222,12 @@ void FinestraAnalisi::CreaControlli()
     stato_->setMinimumHeight(stato_->fontMetrics().height());
     ColoraTesto(stato_, Rosso);
     colonna->addWidget(stato_);
+    connect(transistor_, &RiquadroTransistor::Stato, stato_, &QLabel::setText);
 
     QWidget* ordine[] = {campi_[IndiceFMin].casella, campi_[IndiceFMax].casella, campi_[IndiceVswr].casella,
-                         campi_[IndiceDispersione].casella, campi_[IndiceTolleranza].casella, usa_, copia_};
+                         campi_[IndiceDispersione].casella, campi_[IndiceTolleranza].casella, schede, usa_, copia_};
     for (std::size_t i = 1; i < std::size(ordine); ++i) {
         setTabOrder(ordine[i - 1], ordine[i]);
-    }
-    // The lossy parts' fields between the first row and the buttons.
-    QWidget* precedente = campi_[IndiceTolleranza].casella;
-    for (QWidget* campo : perdite_->OrdineTabulazione()) {
-        setTabOrder(precedente, campo);
-        precedente = campo;
     }
     new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
 
@@ -252,6 +257,7 @@ void FinestraAnalisi::Mostra(const analisi::Rete& rete)
     rete_ = rete;
     Aggiorna();
     perdite_->Mostra(rete);
+    transistor_->Mostra(rete);  // after the update, whose status line its news must outlast
 }
 
 void FinestraAnalisi::Svuota()
@@ -271,6 +277,7 @@ void FinestraAnalisi::Svuota()
     copia_->setEnabled(false);
     // The press's news, even over a field of this window still at fault.
     stato_->setText(QString::fromUtf8(messaggi::NessunAdattamento));
+    transistor_->Svuota();
 }
 
 void FinestraAnalisi::Segnala(std::initializer_list<Indice> errati, const QString& frase)

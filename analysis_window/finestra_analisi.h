@@ -19,6 +19,7 @@ namespace finestra_analisi {
 class CartaSmith;
 class GraficoPerdita;
 class RiquadroPerdite;
+class RiquadroTransistor;
 
 // The analysis of a solved match, in a window of its own beside Form1: the
 // Smith chart, the return loss over a sweep, the band, the trimmers, the
@@ -41,6 +42,10 @@ public:
     void Mostra(const analisi::Rete& rete);
     // No design to show: the last one did not match.
     void Svuota();
+
+    RiquadroTransistor& Transistor() { return *transistor_; }
+    // The lossy parts' fields, for a project file.
+    RiquadroPerdite& ConPerdite() { return *perdite_; }
 
 signals:
     // "Usa questi valori": the standard L1 and C as a field takes them.
@@ -81,6 +86,7 @@ private:
     QPushButton* usa_ = nullptr;
     QPushButton* copia_ = nullptr;
     QLabel* stato_ = nullptr;
+    RiquadroTransistor* transistor_ = nullptr;
 };
 
 }  // namespace finestra_analisi

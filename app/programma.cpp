@@ -4,13 +4,14 @@
 #include <utility>
 
 #include "analysis_window/finestra_analisi.h"
+#include "analysis_window/riquadro_transistor.h"
 #include "app/finestra_messaggio.h"
 
 namespace programma {
 
 Programma::Programma(fieldtext::MostraMessaggio mostra)
-    : form1_(mostra ? std::move(mostra)
-                    : [this](std::string_view messaggio) { MostraFinestraMessaggio(&form1_, messaggio); })
+    : mostra_(std::move(mostra)),
+      form1_(mostra_ ? mostra_ : [this](std::string_view messaggio) { MostraFinestraMessaggio(&form1_, messaggio); })
 {
     using finestra_principale::Form1;
     // Until the analysis window exists, a design matched or lost is nobody's news.
@@ -35,6 +36,11 @@ void Programma::MostraAnalisi(const analisi::Rete& rete)
         analisi_ = new finestra_analisi::FinestraAnalisi(&form1_);
         QObject::connect(analisi_, &finestra_analisi::FinestraAnalisi::UsaValori, &form1_,
                          &finestra_principale::Form1::UsaValori);
+        finestra_analisi::RiquadroTransistor& transistor = analisi_->Transistor();
+        transistor.ImpostaMessaggio(
+            mostra_ ? mostra_ : [this](std::string_view messaggio) { MostraFinestraMessaggio(analisi_, messaggio); });
+        QObject::connect(&transistor, &finestra_analisi::RiquadroTransistor::UsaZi, &form1_,
+                         &finestra_principale::Form1::UsaZi);
         analisi_->Mostra(rete);
     }
     analisi_->show();

@@ -25,6 +25,7 @@ private:
     // Made on the first request; a design it already shows is not worked out again.
     void MostraAnalisi(const analisi::Rete& rete);
 
+    fieldtext::MostraMessaggio mostra_;  // the messages of both windows
     finestra_principale::Form1 form1_;
     finestra_analisi::FinestraAnalisi* analisi_ = nullptr;  // Form1's: it goes when Form1 ends the program
 };

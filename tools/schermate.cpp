@@ -97,7 +97,7 @@ int main(int argc, char* argv[])
         std::cerr << "schermate: Command5 opened no window named FinestraAnalisi\n";
         return 1;
     }
-    finestraAnalisi->resize(1200, 900);  // as it opens on a desktop
+    finestraAnalisi->resize(1000, 700);
     finestraAnalisi->show();
     LasciaDisegnare();
     if (messaggio) {

@@ -30,6 +30,8 @@ public:
 
     // Writes L1 and C into their fields, as typed, and presses "Calcola C1 e C2".
     void UsaValori(const QString& L1, const QString& C);
+    // Writes Ri and Xi into their fields, as typed, and presses "Calcola C1 e C2".
+    void UsaZi(const QString& Ri, const QString& Xi);
 
 signals:
     // "Calcola C1 e C2" or "Analisi…" matched this design.

@@ -131,4 +131,11 @@ void Form1::UsaValori(const QString& L1, const QString& C)
     Command2_Click();
 }
 
+void Form1::UsaZi(const QString& Ri, const QString& Xi)
+{
+    Text2->setText(Ri);
+    Text5->setText(Xi);
+    Command2_Click();
+}
+
 }  // namespace finestra_principale

@@ -46,7 +46,6 @@ protected:
     void SetUp() override
     {
         finestra.Mostra(progetto::Predefinita());
-        finestra.resize(1200, 900);  // as it opens on a desktop, larger than the offscreen screen
         finestra.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&finestra));
     }
@@ -427,13 +426,12 @@ TEST_F(Analisi, TabReachesEveryFieldAndButtonAndEscapeCloses)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&finestra));
     auto* primo = Trova<QLineEdit>("CampoFMin");
     primo->setFocus();
-    const char* const ordine[] = {"CampoFMax",    "CampoVswr",     "CampoDispersione", "CampoTolleranza",
-                                  "CampoQL1",     "CampoQC",       "CampoQTrimmer",    "CampoPotenza",
-                                  "UsaValori",    "Copia",         "CampoFMin"};
+    const char* const ordine[] = {"CampoFMax", "CampoVswr", "CampoDispersione", "CampoTolleranza", "BarraSchede", "UsaValori",
+                                  "Copia", "CampoFMin"};
     for (const char* prossimo : ordine) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         ASSERT_NE(QApplication::focusWidget(), nullptr);
-        EXPECT_EQ(QApplication::focusWidget()->objectName(), prossimo);
+        EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), prossimo);
     }
     for (const auto& [campo, didascalia] :
          {std::pair{"CampoFMin", "f min [MHz]"}, std::pair{"CampoFMax", "f max [MHz]"},

@@ -76,10 +76,10 @@ TEST_F(Collegamento, OpensOnSuccessWithTheMatchInForm1)
     EXPECT_EQ(finestra->windowTitle(), U("Brelvano \u2014 analisi"));
     EXPECT_EQ(finestra->windowIcon().pixmap(32).toImage(), form.windowIcon().pixmap(32).toImage());
     EXPECT_LT(finestra->minimumSize().width(), finestra->maximumSize().width());
-    // About 1200 × 900, room for the lossy parts' results under the others, or the screen where that is smaller.
+    // About 1000 × 700, or the screen where that is smaller.
     const QSize schermo = finestra->screen()->availableSize();
-    EXPECT_EQ(finestra->width(), std::min(1200, schermo.width()));
-    EXPECT_EQ(finestra->height(), std::min(900, schermo.height()));
+    EXPECT_EQ(finestra->width(), std::min(1000, schermo.width()));
+    EXPECT_EQ(finestra->height(), std::min(700, schermo.height()));
     EXPECT_GE(finestra->minimumWidth(), 600);
     EXPECT_GE(finestra->minimumHeight(), 450);
     EXPECT_EQ(Testo("RisultatoBanda"), U(BandaDefault));
