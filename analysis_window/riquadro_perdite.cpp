@@ -71,9 +71,9 @@ RiquadroPerdite::RiquadroPerdite(QWidget* genitore) : QWidget(genitore)
     setObjectName(QStringLiteral("RiquadroPerdite"));
     auto* esterno = new QVBoxLayout(this);
     esterno->setContentsMargins(0, 0, 0, 0);
-    // One group, the fields on top: the window has little height to spare.
-    auto* gruppo = new QGroupBox(QStringLiteral("Con le perdite"), this);
-    gruppo->setAccessibleName(gruppo->title());
+    // One group, the fields on top; its tab names it.
+    auto* gruppo = new QGroupBox(this);
+    gruppo->setAccessibleName(QStringLiteral("Con le perdite"));
     esterno->addWidget(gruppo);
     // One grid, so that the six results and the table's six rows line up.
     auto* griglia = new QGridLayout(gruppo);
@@ -210,15 +210,6 @@ void RiquadroPerdite::ImpostaTestiCampi(const Testi& testi)
         campi_[indice].casella->setText(*testo);
     }
     Aggiorna();
-}
-
-std::vector<QWidget*> RiquadroPerdite::OrdineTabulazione() const
-{
-    std::vector<QWidget*> ordine;
-    for (const Campo& campo : campi_) {
-        ordine.push_back(campo.casella);
-    }
-    return ordine;
 }
 
 void RiquadroPerdite::Segnala(const QString& frase)

@@ -6,7 +6,6 @@
 
 #include <array>
 #include <optional>
-#include <vector>
 
 #include "analysis/analisi_perdite.h"
 #include "analysis/rete.h"
@@ -54,9 +53,6 @@ public:
     // The results and the stress table, one line each (the table's cells
     // apart by tabs), for "Copia"; none while there is no design.
     QStringList RigheCopia() const;
-
-    // The fields in the order Tab visits them.
-    std::vector<QWidget*> OrdineTabulazione() const;
 
 signals:
     void FraseCambiata(const QString& frase);

@@ -98,7 +98,7 @@ QString FraseQCaricato(const analisi::AnalisiConPerdite& a)
 QString FraseSollecitazioni(const analisi::AnalisiConPerdite& a)
 {
     return QStringLiteral("Sollecitazioni a ") + TestoDecimale(a.Sollecitazioni.Potenza) +
-           QStringLiteral(" W disponibili, ") +
+           QStringLiteral(" W, ") +
            ReteDiRiferimento(a);
 }
 
@@ -112,8 +112,8 @@ QStringList CelleSollecitazione(const std::optional<analisi::Sollecitazione>& s)
 
 QStringList IntestazioniSollecitazioni()
 {
-    return {QStringLiteral("Corrente [A]"), QStringLiteral("Tensione eff. [V]"),
-            QStringLiteral("Tensione di picco [V]"), QStringLiteral("Potenza dissipata [W]")};
+    return {QStringLiteral("I eff. [A]"), QStringLiteral("V eff. [V]"), QStringLiteral("V picco [V]"),
+            QStringLiteral("P dissipata [W]")};
 }
 
 }  // namespace finestra_analisi

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QTabWidget>
 #include <QTest>
 
 #include <ostream>
@@ -42,9 +43,10 @@ protected:
     void SetUp() override
     {
         finestra.Mostra(progetto::Predefinita());
-        finestra.resize(1200, 900);  // as it opens on a desktop, larger than the offscreen screen
         finestra.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&finestra));
+        // On its tab, as the user reaches it.
+        Trova<QTabWidget>("Schede")->setCurrentWidget(Riquadro());
     }
 
     finestra_analisi::RiquadroPerdite* Riquadro()
@@ -129,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
         Figura{"PerditeInserzioneRiadattata", "Perdita di inserzione con C1', C2': 0.3701 dB"},
         Figura{"PerditeBanda", "Banda a \u22123 dB con C1', C2': da 420.5 a 512.4 MHz (91.93 MHz, 19.56 %)"},
         Figura{"PerditeQCaricato", "Q caricato con C1', C2': 5.113"},
-        Figura{"SollecitazioniRete", "Sollecitazioni a 1 W disponibili, con C1', C2'"},
+        Figura{"SollecitazioniRete", "Sollecitazioni a 1 W, con C1', C2'"},
         Figura{"CorrenteL1", "0.5821"}, Figura{"TensioneL1", "7.874"}, Figura{"TensionePiccoL1", "11.13"},
         Figura{"PotenzaL1", "0.04583"}, Figura{"CorrenteC1", "0.1414"}, Figura{"TensioneC1", "11.51"},
         Figura{"TensionePiccoC1", "16.28"}, Figura{"PotenzaC1", "0.005428"}, Figura{"CorrenteC2", "0.4645"},
@@ -166,7 +168,7 @@ TEST_F(Perdite, APowerEditChangesTheStressTableAlone)
     const std::vector<QString> prima = TestiRisultati();
     Scrivi("CampoPotenza", "10");
     EXPECT_EQ(TestiRisultati(), prima);
-    EXPECT_EQ(Testo("SollecitazioniRete"), U("Sollecitazioni a 10 W disponibili, con C1', C2'"));
+    EXPECT_EQ(Testo("SollecitazioniRete"), U("Sollecitazioni a 10 W, con C1', C2'"));
     EXPECT_EQ(Testo("CorrenteL1"), "1.841");
     EXPECT_EQ(Testo("TensioneC2"), "62.17");
     EXPECT_EQ(Testo("TensionePiccoC2"), "87.92");
@@ -207,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(Casi, CampoConVirgola,
 TEST_F(Perdite, ACommaPowerDrivesTheTable)
 {
     Scrivi("CampoPotenza", "1,5");
-    EXPECT_EQ(Testo("SollecitazioniRete"), U("Sollecitazioni a 1.5 W disponibili, con C1', C2'"));
+    EXPECT_EQ(Testo("SollecitazioniRete"), U("Sollecitazioni a 1.5 W, con C1', C2'"));
     EXPECT_EQ(Testo("CorrenteL1"), "0.7129");
 }
 
@@ -303,7 +305,7 @@ TEST_F(Perdite, WithNoLossyMatchItSaysSoAndUsesTheDesignsPair)
     EXPECT_EQ(Testo("PerditeInserzioneRiadattata"), U("Perdita di inserzione con C1', C2': \u2014"));
     EXPECT_TRUE(Testo("PerditeBanda").startsWith(U("Banda a \u22123 dB con C1, C2 del progetto: da ")));
     EXPECT_TRUE(Testo("PerditeQCaricato").startsWith(U("Q caricato con C1, C2 del progetto: ")));
-    EXPECT_EQ(Testo("SollecitazioniRete"), U("Sollecitazioni a 1 W disponibili, con C1, C2 del progetto"));
+    EXPECT_EQ(Testo("SollecitazioniRete"), U("Sollecitazioni a 1 W, con C1, C2 del progetto"));
     EXPECT_NE(Testo("CorrenteL1"), U("\u2014"));
     NessunNonNumero();
 }
@@ -367,7 +369,7 @@ TEST_F(Perdite, FieldTextsAreSetAllAtOnceAndReadBack)
     EXPECT_EQ(testi.QC, "250");
     EXPECT_EQ(testi.QTrimmer, U("150,5"));
     EXPECT_EQ(testi.Potenza, "10");
-    EXPECT_EQ(Testo("SollecitazioniRete"), U("Sollecitazioni a 10 W disponibili, con C1', C2'"));
+    EXPECT_EQ(Testo("SollecitazioniRete"), U("Sollecitazioni a 10 W, con C1', C2'"));
     // Lower Q, more loss than the defaults' 0.3790 dB.
     EXPECT_NE(Testo("PerditeInserzione"), U("Perdita di inserzione 0.3790 dB: disadattamento 0.007212 dB, "
                                             "dissipazione 0.3718 dB"));
@@ -382,9 +384,9 @@ TEST_F(Perdite, CopyAddsTheResultsAndTheStressTable)
     for (const char* voce : RisultatiPerdite) {
         EXPECT_TRUE(righe.contains(Testo(voce))) << voce;
     }
-    EXPECT_TRUE(righe.contains(U("Sollecitazioni a 1 W disponibili, con C1', C2'")));
+    EXPECT_TRUE(righe.contains(U("Sollecitazioni a 1 W, con C1', C2'")));
     EXPECT_TRUE(righe.contains(
-        U("Parte\tCorrente [A]\tTensione eff. [V]\tTensione di picco [V]\tPotenza dissipata [W]")));
+        U("Parte\tI eff. [A]\tV eff. [V]\tV picco [V]\tP dissipata [W]")));
     EXPECT_TRUE(righe.contains(U("L1\t0.5821\t7.874\t11.13\t0.04583")));
     EXPECT_TRUE(righe.contains(U("C\t\u2014\t\u2014\t\u2014\t\u2014")));
     EXPECT_TRUE(righe.contains(U("C1\t0.1414\t11.51\t16.28\t0.005428")));
@@ -392,6 +394,19 @@ TEST_F(Perdite, CopyAddsTheResultsAndTheStressTable)
     // The window's own summary still leads.
     ASSERT_FALSE(righe.isEmpty());
     EXPECT_EQ(righe.front(), Testo("Intestazione"));
+}
+
+// On its tab, Tab goes from the tab bar through the four fields to the buttons.
+TEST_F(Perdite, TabReachesTheFieldsBetweenTheTabsAndTheButtons)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&finestra));
+    Trova<QLineEdit>("CampoTolleranza")->setFocus();
+    for (const char* prossimo :
+         {"BarraSchede", "CampoQL1", "CampoQC", "CampoQTrimmer", "CampoPotenza", "UsaValori", "Copia"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), prossimo);
+    }
 }
 
 }  // namespace
