@@ -8,6 +8,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -164,6 +165,12 @@ void RiquadroPerdite::CreaTabella(QGridLayout* griglia)
             QLabel* cella = Etichetta(gruppo, QString::fromLatin1(oggetti[c]) + parte,
                                       QString::fromLatin1(descritti[c]) + parte);
             cella->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            // Of fixed size, room for any figure: a new one then asks no
+            // layout of the tabs, which would paint them all again.
+            cella->setFixedSize(
+                std::max(cella->fontMetrics().horizontalAdvance(QStringLiteral("-8.888E-888")),
+                         cella->fontMetrics().horizontalAdvance(intestazioni[c])),
+                cella->sizeHint().height());
             griglia->addWidget(cella, 3 + p, ColonnaTabella + 1 + c);
             celle_[p][c] = cella;
         }
@@ -317,6 +324,7 @@ QStringList RiquadroPerdite::RigheCopia() const
         righe.append(voce->text());
     }
     righe.append(reteSollecitazioni_->text());
+    righe.append(FrasePotenzaDisponibile(*ultima_));
     righe.append(QStringLiteral("Parte") + Tabulazione + IntestazioniSollecitazioni().join(Tabulazione));
     for (int p = 0; p < NumeroParti; ++p) {
         QStringList riga{QString::fromLatin1(NomiParti[p])};

@@ -97,9 +97,16 @@ QString FraseQCaricato(const analisi::AnalisiConPerdite& a)
 
 QString FraseSollecitazioni(const analisi::AnalisiConPerdite& a)
 {
-    return QStringLiteral("Sollecitazioni a ") + TestoDecimale(a.Sollecitazioni.Potenza) +
-           QStringLiteral(" W, ") +
-           ReteDiRiferimento(a);
+    return QStringLiteral("Sollecitazioni ") + ReteDiRiferimento(a);
+}
+
+QString FrasePotenzaDisponibile(const analisi::AnalisiConPerdite& a)
+{
+    // As typed where a plain decimal reads well; a tiny power in E notation
+    // rather than hundreds of zeros.
+    const double p = a.Sollecitazioni.Potenza;
+    return QStringLiteral("Potenza disponibile: ") + (p >= 1E-4 ? TestoDecimale(p, 4) : TestoCifre(p)) +
+           QStringLiteral(" W");
 }
 
 QStringList CelleSollecitazione(const std::optional<analisi::Sollecitazione>& s)

@@ -17,8 +17,10 @@ QString FraseInserzioneRiadattata(const analisi::AnalisiConPerdite& a);
 QString FraseBandaMezzaPotenza(const analisi::AnalisiConPerdite& a);
 QString FraseQCaricato(const analisi::AnalisiConPerdite& a);
 
-// What the stress table is for: the drive and the network.
+// What the stress table is for: the network. The drive is the field's own,
+// written out for the clipboard.
 QString FraseSollecitazioni(const analisi::AnalisiConPerdite& a);
+QString FrasePotenzaDisponibile(const analisi::AnalisiConPerdite& a);
 
 // A part's row of the stress table, in its columns' order: current, RMS and
 // peak voltage, power; a dash in each where the part is not there.

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QTabWidget>
 
 #include "analysis_window/finestra_analisi.h"
 #include "predefinita.h"
@@ -19,10 +20,13 @@ void ModificaCampo(benchmark::State& stato, const char* campo, const QString (&v
     finestra.Mostra(Predefinita());
     finestra.show();
     auto* casella = finestra.findChild<QLineEdit*>(QString::fromLatin1(campo));
-    if (casella == nullptr) {
-        stato.SkipWithError("the analysis window has no such field");
+    auto* schede = finestra.findChild<QTabWidget*>(QStringLiteral("Schede"));
+    auto* riquadro = finestra.findChild<QWidget*>(QStringLiteral("RiquadroPerdite"));
+    if (casella == nullptr || schede == nullptr || riquadro == nullptr) {
+        stato.SkipWithError("the analysis window has no such field on a tab");
         return;
     }
+    schede->setCurrentWidget(riquadro);  // the user edits what is in view
     finestra.resize(1000, 700);  // as the window's other cases measure it
     QApplication::processEvents();
     int i = 0;

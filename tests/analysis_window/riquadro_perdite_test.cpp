@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
         Figura{"PerditeInserzioneRiadattata", "Perdita di inserzione con C1', C2': 0.3701 dB"},
         Figura{"PerditeBanda", "Banda a \u22123 dB con C1', C2': da 420.5 a 512.4 MHz (91.93 MHz, 19.56 %)"},
         Figura{"PerditeQCaricato", "Q caricato con C1', C2': 5.113"},
-        Figura{"SollecitazioniRete", "Sollecitazioni a 1 W, con C1', C2'"},
+        Figura{"SollecitazioniRete", "Sollecitazioni con C1', C2'"},
         Figura{"CorrenteL1", "0.5821"}, Figura{"TensioneL1", "7.874"}, Figura{"TensionePiccoL1", "11.13"},
         Figura{"PotenzaL1", "0.04583"}, Figura{"CorrenteC1", "0.1414"}, Figura{"TensioneC1", "11.51"},
         Figura{"TensionePiccoC1", "16.28"}, Figura{"PotenzaC1", "0.005428"}, Figura{"CorrenteC2", "0.4645"},
@@ -168,7 +168,8 @@ TEST_F(Perdite, APowerEditChangesTheStressTableAlone)
     const std::vector<QString> prima = TestiRisultati();
     Scrivi("CampoPotenza", "10");
     EXPECT_EQ(TestiRisultati(), prima);
-    EXPECT_EQ(Testo("SollecitazioniRete"), U("Sollecitazioni a 10 W, con C1', C2'"));
+    EXPECT_EQ(Testo("SollecitazioniRete"), U("Sollecitazioni con C1', C2'"));
+    EXPECT_TRUE(Riquadro()->RigheCopia().contains(U("Potenza disponibile: 10 W")));
     EXPECT_EQ(Testo("CorrenteL1"), "1.841");
     EXPECT_EQ(Testo("TensioneC2"), "62.17");
     EXPECT_EQ(Testo("TensionePiccoC2"), "87.92");
@@ -209,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(Casi, CampoConVirgola,
 TEST_F(Perdite, ACommaPowerDrivesTheTable)
 {
     Scrivi("CampoPotenza", "1,5");
-    EXPECT_EQ(Testo("SollecitazioniRete"), U("Sollecitazioni a 1.5 W, con C1', C2'"));
+    EXPECT_TRUE(Riquadro()->RigheCopia().contains(U("Potenza disponibile: 1.5 W")));
     EXPECT_EQ(Testo("CorrenteL1"), "0.7129");
 }
 
@@ -293,6 +294,9 @@ TEST_F(Perdite, TheRangesEdgesAreTaken)
         EXPECT_EQ(Testo("RigaStato"), "") << testi.QL1.toStdString();
         EXPECT_EQ(Riquadro()->TestiCampi().Potenza, testi.Potenza);
         NessunNonNumero();
+        for (const QString& riga : Riquadro()->RigheCopia()) {
+            EXPECT_LT(riga.size(), 120) << riga.toStdString();  // no power written out in hundreds of zeros
+        }
     }
 }
 
@@ -305,7 +309,7 @@ TEST_F(Perdite, WithNoLossyMatchItSaysSoAndUsesTheDesignsPair)
     EXPECT_EQ(Testo("PerditeInserzioneRiadattata"), U("Perdita di inserzione con C1', C2': \u2014"));
     EXPECT_TRUE(Testo("PerditeBanda").startsWith(U("Banda a \u22123 dB con C1, C2 del progetto: da ")));
     EXPECT_TRUE(Testo("PerditeQCaricato").startsWith(U("Q caricato con C1, C2 del progetto: ")));
-    EXPECT_EQ(Testo("SollecitazioniRete"), U("Sollecitazioni a 1 W, con C1, C2 del progetto"));
+    EXPECT_EQ(Testo("SollecitazioniRete"), U("Sollecitazioni con C1, C2 del progetto"));
     EXPECT_NE(Testo("CorrenteL1"), U("\u2014"));
     NessunNonNumero();
 }
@@ -369,7 +373,7 @@ TEST_F(Perdite, FieldTextsAreSetAllAtOnceAndReadBack)
     EXPECT_EQ(testi.QC, "250");
     EXPECT_EQ(testi.QTrimmer, U("150,5"));
     EXPECT_EQ(testi.Potenza, "10");
-    EXPECT_EQ(Testo("SollecitazioniRete"), U("Sollecitazioni a 10 W, con C1', C2'"));
+    EXPECT_TRUE(Riquadro()->RigheCopia().contains(U("Potenza disponibile: 10 W")));
     // Lower Q, more loss than the defaults' 0.3790 dB.
     EXPECT_NE(Testo("PerditeInserzione"), U("Perdita di inserzione 0.3790 dB: disadattamento 0.007212 dB, "
                                             "dissipazione 0.3718 dB"));
@@ -384,7 +388,8 @@ TEST_F(Perdite, CopyAddsTheResultsAndTheStressTable)
     for (const char* voce : RisultatiPerdite) {
         EXPECT_TRUE(righe.contains(Testo(voce))) << voce;
     }
-    EXPECT_TRUE(righe.contains(U("Sollecitazioni a 1 W, con C1', C2'")));
+    EXPECT_TRUE(righe.contains(U("Sollecitazioni con C1', C2'")));
+    EXPECT_TRUE(righe.contains(U("Potenza disponibile: 1 W")));
     EXPECT_TRUE(righe.contains(
         U("Parte\tI eff. [A]\tV eff. [V]\tV picco [V]\tP dissipata [W]")));
     EXPECT_TRUE(righe.contains(U("L1\t0.5821\t7.874\t11.13\t0.04583")));
