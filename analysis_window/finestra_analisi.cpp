@@ -24,6 +24,7 @@
 #include "analysis_window/carta_smith.h"
 #include "analysis_window/colori_marcatori.h"
 #include "analysis_window/grafico_perdita.h"
+#include "analysis_window/riquadro_perdite.h"
 #include "analysis_window/riquadro_transistor.h"
 #include "analysis_window/posto_analisi.h"
 #include "analysis_window/riga_testo.h"
@@ -133,6 +134,7 @@ void FinestraAnalisi::CreaControlli()
     for (RigaTesto* avviso : {avvisoC1_, avvisoC2_}) {
         avviso->ImpostaColore(Rosso);
     }
+    perdite_ = new RiquadroPerdite(this);
     transistor_ = new RiquadroTransistor(this);
 
     usa_ = new QPushButton(QStringLiteral("Usa questi valori"), this);
@@ -172,6 +174,12 @@ void FinestraAnalisi::CreaControlli()
     for (const Campo& campo : campi_) {
         connect(campo.casella, &QLineEdit::textChanged, this, &FinestraAnalisi::Aggiorna);
     }
+    // A fault of this window's own fields, or the press's news, comes first.
+    connect(perdite_, &RiquadroPerdite::FraseCambiata, this, [this](const QString& frase) {
+        if (rete_ && statoCampi_.isEmpty()) {
+            ScriviStato(frase);
+        }
+    });
 }
 
 void FinestraAnalisi::DisponiControlli()
@@ -253,6 +261,7 @@ void FinestraAnalisi::DisponiControlli()
     schede->setObjectName(QStringLiteral("Schede"));
     schede->tabBar()->setObjectName(QStringLiteral("BarraSchede"));
     schede->addTab(risultati_, QStringLiteral("Risultati"));
+    schede->addTab(perdite_, QStringLiteral("Con le perdite"));
     schede->addTab(transistor_, QStringLiteral("Transistor e misura"));
     colonna->addWidget(schede);
 
@@ -311,6 +320,7 @@ void FinestraAnalisi::Mostra(const analisi::Rete& rete)
     }
     rete_ = rete;
     Aggiorna();
+    perdite_->Mostra(rete);
     transistor_->Mostra(rete);  // after the update, whose status line its news must outlast
 }
 
@@ -328,6 +338,7 @@ void FinestraAnalisi::SvuotaCon(std::string_view frase)
     carta_->Svuota();
     carta_->setAccessibleDescription(QString());
     grafico_->Svuota();
+    perdite_->Svuota();
     for (RigaTesto* risultato : {banda_, trimmerC1_, avvisoC1_, trimmerC2_, avvisoC2_, ritaratura_, senzaAdattamento_,
                                  peggiore_, normalizzati_}) {
         risultato->Scrivi(QString());
@@ -447,7 +458,7 @@ void FinestraAnalisi::Aggiorna()
     }
     ImpostaAttenuato(inErrore);
     statoCampi_ = inErrore ? esame.frase + QLatin1Char(' ') + Frase(messaggi::RisultatiPrecedenti) : QString();
-    ScriviStato(statoCampi_);
+    ScriviStato(inErrore ? statoCampi_ : perdite_->Frase());
 }
 
 void FinestraAnalisi::ScriviRisultati(const analisi::AnalisiProgetto& a)
@@ -605,6 +616,7 @@ void FinestraAnalisi::Copia()
     for (std::size_t n = 0; n < indici.size(); ++n) {
         righe.append(FraseMarcatore(n + 1, *ultima_, indici[n]));
     }
+    righe.append(perdite_->RigheCopia());
     if (attenuato_) {
         righe.append(Frase(messaggi::RisultatiPrecedenti));
     }

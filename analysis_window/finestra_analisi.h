@@ -24,6 +24,7 @@ namespace finestra_analisi {
 
 class CartaSmith;
 class GraficoPerdita;
+class RiquadroPerdite;
 class RiquadroTransistor;
 class RigaTesto;
 class TabellaMarcatori;
@@ -71,6 +72,8 @@ public:
     // What an export writes now, or nothing while there is no design or a
     // field is at fault (the status line then says which).
     std::optional<ReteEBanda> ReteDaEsportare();
+    // The lossy parts' fields, for a project file.
+    RiquadroPerdite& ConPerdite() { return *perdite_; }
 
 signals:
     // "Usa questi valori": the standard L1 and C as a field takes them.
@@ -142,6 +145,7 @@ private:
     RigaTesto* senzaAdattamento_ = nullptr;
     RigaTesto* peggiore_ = nullptr;
     RigaTesto* normalizzati_ = nullptr;
+    RiquadroPerdite* perdite_ = nullptr;
     QPushButton* usa_ = nullptr;
     QPushButton* copia_ = nullptr;
     QPushButton* apri_ = nullptr;

@@ -1,0 +1,339 @@
+#include "analysis_window/riquadro_perdite.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "analysis_window/testi_perdite.h"
+#include "fieldtext/numero_con_virgola.h"
+
+namespace finestra_analisi {
+
+namespace {
+
+// What the fields take: a Q from 1 to 1E6, a power above 0 up to 1E6 W.
+constexpr double QMinimo = 1;
+constexpr double QMassimo = 1E6;
+constexpr double PotenzaMassima = 1E6;
+
+const QString CorniceRossa = QStringLiteral("QLineEdit { border: 2px solid rgb(220, 0, 0); padding: 1px; }");
+const QChar Tabulazione = QLatin1Char('\t');
+
+// The name says which item it is; the description carries what it reads.
+void Scrivi(QLabel* etichetta, const QString& testo)
+{
+    if (testo == etichetta->text()) {
+        return;  // each new text lays the label and the window out again
+    }
+    etichetta->setText(testo);
+    etichetta->setAccessibleDescription(testo);
+}
+
+// Plain and not selectable: a label whose text can be selected lays out a
+// document of its own at every change, which would take an edit of a Q past
+// a few milliseconds. "Copia" takes every line and the whole table instead.
+QLabel* Etichetta(QWidget* genitore, const QString& nome, const QString& nomeAccessibile)
+{
+    auto* etichetta = new QLabel(genitore);
+    etichetta->setObjectName(nome);
+    etichetta->setAccessibleName(nomeAccessibile);
+    etichetta->setTextFormat(Qt::PlainText);
+    return etichetta;
+}
+
+// A caption or heading that never changes: named by its own text.
+QLabel* Fissa(QWidget* genitore, const QString& testo)
+{
+    auto* etichetta = new QLabel(genitore);
+    etichetta->setTextFormat(Qt::PlainText);
+    etichetta->setAccessibleName(testo);
+    Scrivi(etichetta, testo);
+    return etichetta;
+}
+
+// The grid's column where the stress table starts, past the results and the room between.
+constexpr int ColonnaTabella = 2;
+
+// The stress table's rows, as the schematic names the parts.
+constexpr const char* NomiParti[] = {"L1", "C", "C1", "C2"};
+
+}  // namespace
+
+RiquadroPerdite::RiquadroPerdite(QWidget* genitore) : QWidget(genitore)
+{
+    setObjectName(QStringLiteral("RiquadroPerdite"));
+    auto* esterno = new QVBoxLayout(this);
+    esterno->setContentsMargins(0, 0, 0, 0);
+    // One group, the fields on top; its tab names it.
+    auto* gruppo = new QGroupBox(this);
+    gruppo->setAccessibleName(QStringLiteral("Con le perdite"));
+    esterno->addWidget(gruppo);
+    // One grid, so that the six results and the table's six rows line up.
+    auto* griglia = new QGridLayout(gruppo);
+    griglia->setHorizontalSpacing(14);
+    auto* rigaCampi = new QHBoxLayout;
+    rigaCampi->setSpacing(6);
+    CreaCampi(rigaCampi);
+    griglia->addLayout(rigaCampi, 0, 0, 1, ColonnaTabella + 1 + NumeroColonne);
+    CreaRisultati(griglia);
+    CreaTabella(griglia);
+    griglia->setColumnStretch(1, 1);  // the room left over lies between the two
+
+    campi_[IndiceQL1].casella->setText(QStringLiteral("100"));
+    campi_[IndiceQC].casella->setText(QStringLiteral("500"));
+    campi_[IndiceQTrimmer].casella->setText(QStringLiteral("300"));
+    campi_[IndicePotenza].casella->setText(QStringLiteral("1"));
+    // Only now: every edit updates controls that all exist.
+    for (const Campo& campo : campi_) {
+        connect(campo.casella, &QLineEdit::textChanged, this, &RiquadroPerdite::Aggiorna);
+    }
+}
+
+void RiquadroPerdite::CreaCampi(QHBoxLayout* riga)
+{
+    struct DatiCampo {
+        Indice indice;
+        const char* nome;
+        const messaggi::FrasiCampoPerdite* frasi;
+    };
+    for (const DatiCampo& d : {DatiCampo{IndiceQL1, "CampoQL1", &messaggi::CampoQL1},
+                               DatiCampo{IndiceQC, "CampoQC", &messaggi::CampoQC},
+                               DatiCampo{IndiceQTrimmer, "CampoQTrimmer", &messaggi::CampoQTrimmer},
+                               DatiCampo{IndicePotenza, "CampoPotenza", &messaggi::CampoPotenza}}) {
+        auto* casella = new QLineEdit(this);
+        casella->setObjectName(QString::fromLatin1(d.nome));
+        const QString didascalia = QString::fromUtf8(d.frasi->Didascalia);
+        casella->setAccessibleName(didascalia);
+        casella->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        casella->setMaximumWidth(casella->fontMetrics().horizontalAdvance(QStringLiteral("0000.00000")) + 12);
+        QLabel* etichetta = Fissa(this, didascalia);
+        etichetta->setBuddy(casella);
+        riga->addWidget(etichetta);
+        riga->addWidget(casella);
+        riga->addSpacing(10);
+        campi_[d.indice] = {casella, d.frasi};
+    }
+    riga->addStretch();
+}
+
+void RiquadroPerdite::CreaRisultati(QGridLayout* griglia)
+{
+    QWidget* gruppo = griglia->parentWidget();
+    ingresso_ = Etichetta(gruppo, QStringLiteral("PerditeIngresso"), QStringLiteral("Zin con le perdite"));
+    inserzione_ = Etichetta(gruppo, QStringLiteral("PerditeInserzione"), QStringLiteral("Perdita di inserzione"));
+    riadattamento_ = Etichetta(gruppo, QStringLiteral("PerditeRiadattamento"),
+                               QStringLiteral("C1', C2' con le perdite"));
+    inserzioneRiadattata_ = Etichetta(gruppo, QStringLiteral("PerditeInserzioneRiadattata"),
+                                      QStringLiteral("Perdita di inserzione con C1', C2'"));
+    banda_ = Etichetta(gruppo, QStringLiteral("PerditeBanda"), QStringLiteral("Banda a \u22123 dB"));
+    fattoreQ_ = Etichetta(gruppo, QStringLiteral("PerditeQCaricato"), QStringLiteral("Q caricato"));
+    int riga = 1;
+    for (QLabel* voce : {ingresso_, inserzione_, riadattamento_, inserzioneRiadattata_, banda_, fattoreQ_}) {
+        griglia->addWidget(voce, riga++, 0);
+    }
+}
+
+void RiquadroPerdite::CreaTabella(QGridLayout* griglia)
+{
+    QWidget* gruppo = griglia->parentWidget();
+    reteSollecitazioni_ = Etichetta(gruppo, QStringLiteral("SollecitazioniRete"),
+                                    QStringLiteral("Potenza e rete delle sollecitazioni"));
+    griglia->addWidget(reteSollecitazioni_, 1, ColonnaTabella, 1, NumeroColonne + 1);
+    griglia->addWidget(Fissa(gruppo, QStringLiteral("Parte")), 2, ColonnaTabella);
+    const QStringList intestazioni = IntestazioniSollecitazioni();
+    for (int c = 0; c < NumeroColonne; ++c) {
+        QLabel* intestazione = Fissa(gruppo, intestazioni[c]);
+        intestazione->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        griglia->addWidget(intestazione, 2, ColonnaTabella + 1 + c);
+    }
+    // The cells' object and accessible names, column by column.
+    const char* const oggetti[] = {"Corrente", "Tensione", "TensionePicco", "Potenza"};
+    const char* const descritti[] = {"Corrente in ", "Tensione efficace su ", "Tensione di picco su ",
+                                     "Potenza dissipata in "};
+    for (int p = 0; p < NumeroParti; ++p) {
+        const QString parte = QString::fromLatin1(NomiParti[p]);
+        griglia->addWidget(Fissa(gruppo, parte), 3 + p, ColonnaTabella);
+        for (int c = 0; c < NumeroColonne; ++c) {
+            QLabel* cella = Etichetta(gruppo, QString::fromLatin1(oggetti[c]) + parte,
+                                      QString::fromLatin1(descritti[c]) + parte);
+            cella->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            // Of fixed size, room for any figure: a new one then asks no
+            // layout of the tabs, which would paint them all again.
+            cella->setFixedSize(
+                std::max(cella->fontMetrics().horizontalAdvance(QStringLiteral("-8.888E-888")),
+                         cella->fontMetrics().horizontalAdvance(intestazioni[c])),
+                cella->sizeHint().height());
+            griglia->addWidget(cella, 3 + p, ColonnaTabella + 1 + c);
+            celle_[p][c] = cella;
+        }
+    }
+}
+
+void RiquadroPerdite::Mostra(const analisi::Rete& rete)
+{
+    // A field at fault shows nothing of the new design rather than the old one's figures.
+    Svuota();
+    rete_ = rete;
+    Aggiorna();
+}
+
+void RiquadroPerdite::Svuota()
+{
+    rete_.reset();
+    ultima_.reset();
+    for (QLabel* voce :
+         {ingresso_, inserzione_, riadattamento_, inserzioneRiadattata_, banda_, fattoreQ_, reteSollecitazioni_}) {
+        Scrivi(voce, QString());
+    }
+    for (const auto& riga : celle_) {
+        for (QLabel* cella : riga) {
+            Scrivi(cella, QString());
+        }
+    }
+}
+
+RiquadroPerdite::Testi RiquadroPerdite::TestiCampi() const
+{
+    return {.QL1 = campi_[IndiceQL1].casella->text(),
+            .QC = campi_[IndiceQC].casella->text(),
+            .QTrimmer = campi_[IndiceQTrimmer].casella->text(),
+            .Potenza = campi_[IndicePotenza].casella->text()};
+}
+
+void RiquadroPerdite::ImpostaTestiCampi(const Testi& testi)
+{
+    for (const auto& [indice, testo] : {std::pair{IndiceQL1, &testi.QL1}, std::pair{IndiceQC, &testi.QC},
+                                        std::pair{IndiceQTrimmer, &testi.QTrimmer},
+                                        std::pair{IndicePotenza, &testi.Potenza}}) {
+        const QSignalBlocker blocco(campi_[indice].casella);
+        campi_[indice].casella->setText(*testo);
+    }
+    Aggiorna();
+}
+
+void RiquadroPerdite::Segnala(const QString& frase)
+{
+    if (frase != frase_) {
+        frase_ = frase;
+        emit FraseCambiata(frase_);
+    }
+}
+
+std::optional<RiquadroPerdite::Valori> RiquadroPerdite::LeggiCampi()
+{
+    for (const Campo& campo : campi_) {
+        if (!campo.casella->styleSheet().isEmpty()) {
+            campo.casella->setStyleSheet(QString());
+        }
+    }
+    std::array<double, NumeroCampi> valori{};
+    for (int i = 0; i < NumeroCampi; ++i) {
+        const Campo& campo = campi_[i];
+        const fieldtext::NumeroLetto letto = fieldtext::LeggiNumeroConVirgola(campo.casella->text().toStdString());
+        const double v = letto.Valore;
+        const bool inIntervallo =
+            i == IndicePotenza ? v > 0 && v <= PotenzaMassima : v >= QMinimo && v <= QMassimo;
+        std::string_view frase;
+        switch (letto.Esito) {
+        case fieldtext::EsitoNumero::Letto:
+            frase = inIntervallo ? std::string_view() : campo.frasi->FuoriIntervallo;
+            break;
+        case fieldtext::EsitoNumero::Vuoto:
+            frase = campo.frasi->Vuoto;
+            break;
+        case fieldtext::EsitoNumero::NonNumero:
+            frase = campo.frasi->NonNumero;
+            break;
+        case fieldtext::EsitoNumero::TroppoGrande:
+            frase = campo.frasi->TroppoGrande;
+            break;
+        }
+        if (!frase.empty()) {
+            campo.casella->setStyleSheet(CorniceRossa);
+            Segnala(QString::fromUtf8(frase.data(), static_cast<qsizetype>(frase.size())));
+            return std::nullopt;
+        }
+        valori[i] = v;
+    }
+    Segnala(QString());
+    return Valori{.perdite = {.QL1 = valori[IndiceQL1], .QC = valori[IndiceQC], .QTrimmer = valori[IndiceQTrimmer]},
+                  .potenza = valori[IndicePotenza]};
+}
+
+void RiquadroPerdite::Aggiorna()
+{
+    const auto valori = LeggiCampi();
+    if (!valori || !rete_) {
+        return;  // the figures keep their last good values
+    }
+    const analisi::Perdite& p = valori->perdite;
+    if (ultima_ && ultima_->Parti.QL1 == p.QL1 && ultima_->Parti.QC == p.QC &&
+        ultima_->Parti.QTrimmer == p.QTrimmer) {
+        // The same parts: only the drive can have changed, and with it only the stress.
+        if (ultima_->Sollecitazioni.Potenza != valori->potenza) {
+            ultima_->Sollecitazioni = analisi::SollecitazioniAllaPotenza(ultima_->Riferimento, p, valori->potenza);
+            ScriviTabella();
+        }
+        return;
+    }
+    ultima_ = analisi::AnalizzaConPerdite(*rete_, p, valori->potenza);
+    ScriviRisultati();
+    ScriviTabella();
+}
+
+void RiquadroPerdite::ScriviRisultati()
+{
+    const analisi::AnalisiConPerdite& a = *ultima_;
+    Scrivi(ingresso_, FraseIngressoPerdite(a));
+    Scrivi(inserzione_, FraseInserzione(a));
+    Scrivi(riadattamento_, FraseRiadattamento(a));
+    Scrivi(inserzioneRiadattata_, FraseInserzioneRiadattata(a));
+    Scrivi(banda_, FraseBandaMezzaPotenza(a));
+    Scrivi(fattoreQ_, FraseQCaricato(a));
+}
+
+void RiquadroPerdite::ScriviTabella()
+{
+    const analisi::AnalisiConPerdite& a = *ultima_;
+    Scrivi(reteSollecitazioni_, FraseSollecitazioni(a));
+    const analisi::TabellaSollecitazioni& t = a.Sollecitazioni;
+    const std::optional<analisi::Sollecitazione> righe[] = {t.L1, t.C, t.C1, t.C2};
+    for (int p = 0; p < NumeroParti; ++p) {
+        const QStringList testi = CelleSollecitazione(righe[p]);
+        for (int c = 0; c < NumeroColonne; ++c) {
+            Scrivi(celle_[p][c], testi[c]);
+        }
+    }
+}
+
+QStringList RiquadroPerdite::RigheCopia() const
+{
+    if (!ultima_) {
+        return {};
+    }
+    QStringList righe;
+    for (const QLabel* voce : {ingresso_, inserzione_, riadattamento_, inserzioneRiadattata_, banda_, fattoreQ_}) {
+        righe.append(voce->text());
+    }
+    righe.append(reteSollecitazioni_->text());
+    righe.append(FrasePotenzaDisponibile(*ultima_));
+    righe.append(QStringLiteral("Parte") + Tabulazione + IntestazioniSollecitazioni().join(Tabulazione));
+    for (int p = 0; p < NumeroParti; ++p) {
+        QStringList riga{QString::fromLatin1(NomiParti[p])};
+        for (const QLabel* cella : celle_[p]) {
+            riga.append(cella->text());
+        }
+        righe.append(riga.join(Tabulazione));
+    }
+    return righe;
+}
+
+}  // namespace finestra_analisi
