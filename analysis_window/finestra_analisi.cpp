@@ -326,7 +326,7 @@ void FinestraAnalisi::Aggiorna()
         stato_->setText(QString::fromUtf8(messaggi::NessunAdattamento));
         return;
     }
-    ultima_ = std::make_shared<const analisi::AnalisiProgetto>(analisi::AnalizzaProgetto(*rete_, *impostazioni));
+    ultima_ = analisi::AggiornaAnalisi(ultima_, *rete_, *impostazioni);
     carta_->Mostra(ultima_);
     grafico_->Mostra(ultima_);
     ScriviRisultati(*ultima_);
