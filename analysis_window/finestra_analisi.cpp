@@ -242,7 +242,7 @@ void FinestraAnalisi::Svuota()
 {
     rete_.reset();
     ultima_.reset();
-    intestazione_->clear();
+    Scrivi(intestazione_, QString());
     carta_->Svuota();
     carta_->setAccessibleDescription(QString());
     grafico_->Svuota();

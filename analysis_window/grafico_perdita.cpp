@@ -129,6 +129,10 @@ void GraficoPerdita::Svuota()
                              static_cast<QXYSeries*>(puntatore_)}) {
         serie->clear();
     }
+    // The legend and axes it was built with: nothing left of a design that has gone.
+    limite_->setName(QStringLiteral("Limite VSWR"));
+    asseF_->setRange(0, 1);
+    asseDb_->setRange(0, 1);
     setAccessibleDescription(QString());
     emit Lettura(QString());
 }
