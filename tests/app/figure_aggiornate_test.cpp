@@ -72,9 +72,9 @@ const Modifica Azzera{"Azzera and again",
                        {"Command5"}}};
 
 // Every field of both windows and every button but "Esci", which ends the program.
-const std::vector<Modifica> Modifiche{LimiteVswr, NuovaF,     Dispersione, UsaValori,   FMin,
-                                      Transistor, Tolleranza, Dimensiona,  FMax,        NuovaL1,
-                                      CampoErrato, ParassitaEC, NuovaRs,   SenzaAdattamento, Azzera};
+const std::vector<Modifica> Modifiche{LimiteVswr, NuovaF,           Dispersione, UsaValori, FMin,        Transistor,
+                                      Tolleranza, Dimensiona,       FMax,        NuovaL1,   CampoErrato, ParassitaEC,
+                                      NuovaRs,    SenzaAdattamento, Azzera};
 
 struct Ordine {
     const char* nome;
