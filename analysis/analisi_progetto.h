@@ -51,6 +51,9 @@ public:
     const PuntoFrequenza& front() const { return punti_->front(); }
     const PuntoFrequenza& back() const { return punti_->back(); }
 
+    // The very same points, not an equal copy: what drew them once need not draw them again.
+    bool Stessa(const SpazzataCondivisa& altra) const { return punti_ == altra.punti_; }
+
 private:
     std::shared_ptr<const std::vector<PuntoFrequenza>> punti_;  // never null
 };

@@ -258,11 +258,8 @@ TEST_P(AggiornaAnalisi, EveryStepEqualsTheAnalysisWorkedOutAfresh)
 INSTANTIATE_TEST_SUITE_P(Sequenze, AggiornaAnalisi, testing::ValuesIn(Sequenze),
                          [](const testing::TestParamInfo<Sequenza>& info) { return std::string(info.param.nome); });
 
-// Where the sweep's points are stored.
-const analisi::PuntoFrequenza* Punti(const AnalisiProgetto& a) { return &a.Spazzata[0]; }
-
 // What is kept is shared: the 1001 points are not copied for a new limit.
-TEST(AggiornaAnalisiCondivide, KeepsTheSweepForANewLimitAndNothingForANewDesign)
+TEST(AggiornaAnalisiCondivide, KeepsTheSweepForANewLimitOrSpreadAndNothingForANewDesign)
 {
     Stato stato;
     const auto prima = analisi::AggiornaAnalisi(nullptr, stato.rete, stato.scelte);
@@ -271,18 +268,24 @@ TEST(AggiornaAnalisiCondivide, KeepsTheSweepForANewLimitAndNothingForANewDesign)
     Vswr25.applica(stato);
     const auto limite = analisi::AggiornaAnalisi(prima, stato.rete, stato.scelte);
     EXPECT_NE(limite, prima);
-    EXPECT_EQ(Punti(*limite), Punti(*prima));
+    EXPECT_TRUE(limite->Spazzata.Stessa(prima->Spazzata));
+    // Equal points worked out again are not the same ones.
+    EXPECT_FALSE(analisi::AnalizzaProgetto(stato.rete, stato.scelte).Spazzata.Stessa(limite->Spazzata));
+
+    Dispersione30.applica(stato);
+    const auto dispersione = analisi::AggiornaAnalisi(limite, stato.rete, stato.scelte);
+    EXPECT_TRUE(dispersione->Spazzata.Stessa(limite->Spazzata));
 
     FMin400.applica(stato);
-    const auto estremo = analisi::AggiornaAnalisi(limite, stato.rete, stato.scelte);
-    EXPECT_NE(Punti(*estremo), Punti(*limite));
+    const auto estremo = analisi::AggiornaAnalisi(dispersione, stato.rete, stato.scelte);
+    EXPECT_FALSE(estremo->Spazzata.Stessa(dispersione->Spazzata));
 
     Ricalcola.applica(stato);
     EXPECT_EQ(analisi::AggiornaAnalisi(estremo, stato.rete, stato.scelte), estremo);
 
     CMenoZero.applica(stato);
     const auto menoZero = analisi::AggiornaAnalisi(estremo, stato.rete, stato.scelte);
-    EXPECT_NE(Punti(*menoZero), Punti(*estremo));
+    EXPECT_FALSE(menoZero->Spazzata.Stessa(estremo->Spazzata));
 
     VswrNaN.applica(stato);
     const auto senzaLimite = analisi::AggiornaAnalisi(menoZero, stato.rete, stato.scelte);
