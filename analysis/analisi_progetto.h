@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -14,7 +16,7 @@
 namespace analisi {
 
 struct Impostazioni {
-    double FMin, FMax;             // MHz
+    double FMin, FMax;  // MHz
     double VswrLimite;
     double DispersioneTransistor;  // ±%, Ri and Xi
     double TolleranzaLC;           // ±%, L1 and C
@@ -33,11 +35,40 @@ struct PuntoFrequenza {
 
 PuntoFrequenza ValutaFrequenza(const Rete& rete, double fx);
 
+// The sweep's points, read as a const vector. Copies share one array, so an
+// analysis that keeps the sweep of the one before costs no copy of its points.
+class SpazzataCondivisa {
+public:
+    SpazzataCondivisa();
+    SpazzataCondivisa(std::vector<PuntoFrequenza> punti);  // implicit, as the vector it stands for
+
+    operator const std::vector<PuntoFrequenza>&() const { return *punti_; }
+    std::vector<PuntoFrequenza>::const_iterator begin() const { return punti_->begin(); }
+    std::vector<PuntoFrequenza>::const_iterator end() const { return punti_->end(); }
+    std::size_t size() const { return punti_->size(); }
+    bool empty() const { return punti_->empty(); }
+    const PuntoFrequenza& operator[](std::size_t i) const { return (*punti_)[i]; }
+    const PuntoFrequenza& at(std::size_t i) const { return punti_->at(i); }
+    const PuntoFrequenza& front() const { return punti_->front(); }
+    const PuntoFrequenza& back() const { return punti_->back(); }
+
+    // The very same points, not an equal copy: what drew them once need not draw them again.
+    bool Stessa(const SpazzataCondivisa& altra) const { return punti_ == altra.punti_; }
+
+private:
+    std::shared_ptr<const std::vector<PuntoFrequenza>> punti_;  // never null
+};
+
+// Each part with what it is worked out from, Progetto being the design:
+//   Spazzata                                 Progetto, Scelte.FMin, Scelte.FMax
+//   EsitoBanda, BordiBanda                   Progetto, Scelte.VswrLimite
+//   EsitoDispersione                         Progetto, Scelte.DispersioneTransistor, Scelte.TolleranzaLC
+//   StadiF, the trimmers, the standard values  Progetto alone
 struct AnalisiProgetto {
     Rete Progetto;
     Impostazioni Scelte;
-    std::vector<PuntoFrequenza> Spazzata;  // PuntiSpazzata, FMin to FMax
-    Stadi StadiF;                          // at f itself
+    SpazzataCondivisa Spazzata;  // PuntiSpazzata, FMin to FMax
+    Stadi StadiF;                // at f itself
     Banda EsitoBanda;
     std::vector<PuntoFrequenza> BordiBanda;  // at the edges EsitoBanda found
     Trimmer TrimmerC1, TrimmerC2;
@@ -46,6 +77,15 @@ struct AnalisiProgetto {
     matching::EsitoCalcolo AdattamentoNormalizzato;
 };
 
+// Every part worked out afresh.
 AnalisiProgetto AnalizzaProgetto(const Rete& rete, const Impostazioni& impostazioni);
+
+// The same analysis, taking from precedente (which may be empty) each part
+// whose inputs are exactly those of the new one: the same bits, and never a
+// NaN, which equals nothing. Parts taken are shared, not worked out again: an
+// edit of the VSWR limit finds only the band anew. With nothing changed at
+// all, precedente itself comes back.
+std::shared_ptr<const AnalisiProgetto> AggiornaAnalisi(std::shared_ptr<const AnalisiProgetto> precedente,
+                                                       const Rete& rete, const Impostazioni& impostazioni);
 
 }  // namespace analisi

@@ -55,18 +55,6 @@ RigaTesto* Riga(QWidget* genitore, const char* nome, const char* nomeAccessibile
     return riga;
 }
 
-bool StessaRete(const analisi::Rete& a, const analisi::Rete& b)
-{
-    return a.Rs == b.Rs && a.Ri == b.Ri && a.Xi == b.Xi && a.Lpar == b.Lpar && a.f == b.f && a.L1 == b.L1 &&
-           a.C == b.C && a.C1 == b.C1 && a.C2 == b.C2;
-}
-
-bool StesseScelte(const analisi::Impostazioni& a, const analisi::Impostazioni& b)
-{
-    return a.FMin == b.FMin && a.FMax == b.FMax && a.VswrLimite == b.VswrLimite &&
-           a.DispersioneTransistor == b.DispersioneTransistor && a.TolleranzaLC == b.TolleranzaLC;
-}
-
 }  // namespace
 
 FinestraAnalisi::FinestraAnalisi(QWidget* genitore) : QWidget(genitore, Qt::Window), assenza_(messaggi::NessunAdattamento)
@@ -447,9 +435,10 @@ void FinestraAnalisi::Aggiorna()
                                        .VswrLimite = *validi_[IndiceVswr],
                                        .DispersioneTransistor = *validi_[IndiceDispersione],
                                        .TolleranzaLC = *validi_[IndiceTolleranza]};
-    // A keystroke that changes nothing valid leaves the figures as they are.
-    if (!ultima_ || !StessaRete(ultima_->Progetto, *rete_) || !StesseScelte(ultima_->Scelte, scelte)) {
-        ultima_ = std::make_shared<const analisi::AnalisiProgetto>(analisi::AnalizzaProgetto(*rete_, scelte));
+    // A keystroke that changes nothing valid leaves the figures as they are;
+    // one that changes a part recomputes that part alone.
+    if (auto nuova = analisi::AggiornaAnalisi(ultima_, *rete_, scelte); nuova != ultima_) {
+        ultima_ = std::move(nuova);
         carta_->Mostra(ultima_);
         grafico_->Mostra(ultima_);
         ScriviRisultati(*ultima_);

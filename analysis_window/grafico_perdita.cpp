@@ -343,6 +343,9 @@ void GraficoPerdita::Svuota()
     ultimoPuntato_.reset();
     MostraPuntatore(std::nullopt);
     MostraMarcatori({});
+    // The axes it was built with: nothing left of a design that has gone.
+    asseF_->setRange(0, 1);
+    asseDb_->setRange(0, 1);
     setAccessibleDescription(QString());
 }
 

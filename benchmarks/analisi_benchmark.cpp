@@ -46,6 +46,36 @@ void Dispersione20e5(benchmark::State& stato)
 }
 BENCHMARK(Dispersione20e5)->Unit(benchmark::kMicrosecond);
 
+// The window's own settings for the defaults' design: f ± 25 %, VSWR 2, ±20 % and ±5 %.
+const analisi::Impostazioni Scelte{.FMin = 352.5, .FMax = 587.5, .VswrLimite = 2, .DispersioneTransistor = 20,
+                                   .TolleranzaLC = 5};
+
+// Everything the window shows, worked out afresh.
+void AnalisiCompleta(benchmark::State& stato)
+{
+    const analisi::Rete rete = Predefinita();
+    for (auto _ : stato) {
+        benchmark::DoNotOptimize(analisi::AnalizzaProgetto(rete, Scelte));
+    }
+}
+BENCHMARK(AnalisiCompleta)->Unit(benchmark::kMicrosecond);
+
+// What an edit of the VSWR limit works out again: the band alone.
+void AggiornaAnalisiLimite(benchmark::State& stato)
+{
+    const analisi::Rete rete = Predefinita();
+    analisi::Impostazioni altre = Scelte;
+    altre.VswrLimite = 2.1;
+    const analisi::Impostazioni* turno[] = {&altre, &Scelte};
+    auto ultima = analisi::AggiornaAnalisi(nullptr, rete, Scelte);
+    int i = 0;
+    for (auto _ : stato) {
+        ultima = analisi::AggiornaAnalisi(ultima, rete, *turno[i++ % 2]);
+        benchmark::DoNotOptimize(ultima.get());
+    }
+}
+BENCHMARK(AggiornaAnalisiLimite)->Unit(benchmark::kMicrosecond);
+
 // The window's default parts: coil Q 100, fixed C Q 500, trimmers Q 300.
 constexpr analisi::Perdite PerditePredefinite{100, 500, 300};
 

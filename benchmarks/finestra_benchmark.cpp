@@ -1,36 +1,396 @@
-// One whole update of the analysis window after an edit, as the user sees it:
-// the engine, the chart's series, the Smith chart and the repaint.
+// The analysis window as its user gets it. One iteration is one action, then
+// the event loop run until it has nothing pending: the layouts, the paints
+// and the charts' posted work the action caused, and no more (only
+// AggiornamentoFinestraAnalisi repaints the whole window on top). The figure
+// to read is the CPU column: Google Benchmark runs a one-thread case on the
+// calling thread, here the main one, and times it with that thread's own
+// clock (CLOCK_THREAD_CPUTIME_ID), which also sets the number of iterations.
+// Nothing another process does on the machine counts.
+//
+// Each case also runs as …/GrigliaYMarcatori, with the admittance grid on and
+// six markers set by clicks on the return-loss plot; a window without those
+// controls skips it and says why.
 #include <benchmark/benchmark.h>
 
+#include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QTest>
+#include <QXYSeries>
 
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "analysis/analisi_progetto.h"
 #include "analysis_window/finestra_analisi.h"
+#include "app/programma.h"
+#include "ascolto.h"
 #include "predefinita.h"
 
 namespace {
 
-void AggiornamentoFinestraAnalisi(benchmark::State& stato)
+// The size the window opens at on a desktop, larger than the offscreen screen.
+const QSize Dimensione(1000, 700);
+constexpr int Marcatori = 6;
+
+void Quiete()
 {
+    QCoreApplication::sendPostedEvents();
+    while (QAbstractEventDispatcher::instance()->processEvents(QEventLoop::AllEvents)) {
+    }
+}
+
+// The iterations, each one action and the event loop until it is quiet; the
+// action is told which iteration it is, to alternate.
+void Itera(benchmark::State& stato, const std::function<void(int)>& azione)
+{
+    int i = 0;
+    for (auto _ : stato) {
+        azione(i++);
+        Quiete();
+    }
+}
+
+// The window on its own, showing the defaults' design at its desktop size.
+struct Finestra {
     finestra_analisi::FinestraAnalisi finestra;
-    finestra.Mostra(Predefinita());
-    finestra.show();
-    auto* vswr = finestra.findChild<QLineEdit*>(QStringLiteral("CampoVswr"));
+
+    Finestra()
+    {
+        finestra.Mostra(Predefinita());
+        finestra.resize(Dimensione);
+        finestra.show();
+        Quiete();
+    }
+};
+
+// The return-loss curve: the plot's series with the most points.
+QXYSeries* Curva(const QChartView& grafico)
+{
+    QXYSeries* curva = nullptr;
+    for (QAbstractSeries* serie : grafico.chart()->series()) {
+        auto* xy = qobject_cast<QXYSeries*>(serie);
+        if (xy != nullptr && (curva == nullptr || xy->count() > curva->count())) {
+            curva = xy;
+        }
+    }
+    return curva;
+}
+
+// The pointer moved to the window's corner, away from the plots, so that the
+// first move onto a plot is a move, wherever the last case left it.
+void PuntatoreAltrove(QWidget& finestra)
+{
+    QTest::mouseMove(&finestra, QPoint(1, 1));
+    Quiete();
+}
+
+// Where point i of the curve sits in the plot's viewport; above the top of
+// the axis, at the top of the plot area.
+QPoint PuntoCurva(const QChartView& grafico, int i)
+{
+    QChart* grafo = grafico.chart();
+    QXYSeries* curva = Curva(grafico);
+    QPointF punto = grafo->mapToPosition(curva->at(i), curva);
+    const QRectF area = grafo->plotArea();
+    punto.setY(std::clamp(punto.y(), area.top() + 1, area.bottom() - 1));
+    return grafico.mapFromScene(grafo->mapToScene(punto));
+}
+
+// The admittance grid ticked, and six markers clicked on the return-loss
+// plot, spread along the sweep. False, with the case skipped and why, where
+// the window has not those controls.
+bool GrigliaEMarcatori(benchmark::State& stato, QWidget& finestra)
+{
+    auto* griglia = finestra.findChild<QAbstractButton*>(QStringLiteral("GrigliaY"));
+    auto* grafico = finestra.findChild<QChartView*>(QStringLiteral("GraficoPerdita"));
+    Ascolto clic;
+    if (griglia == nullptr) {
+        stato.SkipWithError("the analysis window has no GrigliaY check box");
+        return false;
+    }
+    if (grafico == nullptr || Curva(*grafico) == nullptr || !clic.Ascolta(grafico, "Cliccato")) {
+        stato.SkipWithError("the return-loss plot takes no markers: it has no Cliccato signal");
+        return false;
+    }
+    if (!griglia->isChecked()) {
+        griglia->click();
+    }
+    Quiete();
+    const int punti = Curva(*grafico)->count();
+    for (int k = 1; k <= Marcatori; ++k) {
+        QTest::mouseClick(grafico->viewport(), Qt::LeftButton, {}, PuntoCurva(*grafico, punti * k / (Marcatori + 1)));
+    }
+    Quiete();
+    if (clic.ricevuti != Marcatori) {
+        stato.SkipWithError("six clicks on the return-loss plot did not set six markers");
+        return false;
+    }
+    return true;
+}
+
+// A field of the analysis window set to each of two texts in turn.
+void ModificaCampo(benchmark::State& stato, bool griglia, const char* campo, const std::array<QString, 2>& testi)
+{
+    Finestra f;
+    auto* casella = f.finestra.findChild<QLineEdit*>(QString::fromLatin1(campo));
+    if (casella == nullptr) {
+        stato.SkipWithError((std::string("the analysis window has no ") + campo).c_str());
+        return;
+    }
+    if (griglia && !GrigliaEMarcatori(stato, f.finestra)) {
+        return;
+    }
+    Itera(stato, [&](int i) { casella->setText(testi[i % 2]); });
+}
+
+// Every edit really changes the band.
+void ModificaLimiteVswr(benchmark::State& stato, bool griglia)
+{
+    ModificaCampo(stato, griglia, "CampoVswr", {QStringLiteral("2.1"), QStringLiteral("2")});
+}
+
+void ModificaDispersione(benchmark::State& stato, bool griglia)
+{
+    ModificaCampo(stato, griglia, "CampoDispersione", {QStringLiteral("25"), QStringLiteral("20")});
+}
+
+// Form1's f in turn 480 and 470 MHz, then "Calcola C1 e C2": a new design
+// for both windows, with the sweep the new f brings.
+void NuovoProgetto(benchmark::State& stato, bool griglia)
+{
+    int messaggi = 0;
+    programma::Programma programma([&messaggi](std::string_view) { ++messaggi; });
+    QWidget& form1 = programma.Principale();
+    form1.show();
+    auto* f = form1.findChild<QLineEdit*>(QStringLiteral("Text9"));
+    auto* calcola = form1.findChild<QAbstractButton*>(QStringLiteral("Command2"));
+    auto* analisi = form1.findChild<QAbstractButton*>(QStringLiteral("Command5"));
+    if (f == nullptr || calcola == nullptr || analisi == nullptr) {
+        stato.SkipWithError("Form1 has no Text9, Command2 or Command5");
+        return;
+    }
+    analisi->click();
+    auto* finestra = form1.findChild<QWidget*>(QStringLiteral("FinestraAnalisi"));
+    if (finestra == nullptr || messaggi != 0) {
+        stato.SkipWithError("\"Analisi...\" opened no analysis window for the defaults");
+        return;
+    }
+    finestra->resize(Dimensione);
+    Quiete();
+    if (griglia && !GrigliaEMarcatori(stato, *finestra)) {
+        return;
+    }
+    const QString frequenze[] = {QStringLiteral("480"), QStringLiteral("470")};
+    Itera(stato, [&](int i) {
+        f->setText(frequenze[i % 2]);
+        calcola->click();
+    });
+    if (messaggi != 0) {
+        stato.SkipWithError("a design did not match: Form1 showed a message");
+    }
+}
+
+// A mouse move over the return-loss plot, onto the curve at two fifths and
+// three fifths of the sweep in turn.
+void PuntatoreGrafico(benchmark::State& stato, bool griglia)
+{
+    Finestra f;
+    auto* grafico = f.finestra.findChild<QChartView*>(QStringLiteral("GraficoPerdita"));
+    auto* lettura = f.finestra.findChild<QLabel*>(QStringLiteral("LetturaPuntatore"));
+    if (grafico == nullptr || Curva(*grafico) == nullptr || lettura == nullptr) {
+        stato.SkipWithError("the analysis window has no GraficoPerdita with a curve, or no LetturaPuntatore");
+        return;
+    }
+    if (griglia && !GrigliaEMarcatori(stato, f.finestra)) {
+        return;
+    }
+    const int punti = Curva(*grafico)->count();
+    const std::array<QPoint, 2> posti{PuntoCurva(*grafico, punti * 2 / 5), PuntoCurva(*grafico, punti * 3 / 5)};
+    PuntatoreAltrove(f.finestra);
+    QTest::mouseMove(grafico->viewport(), posti[0]);
+    Quiete();
+    if (lettura->text().isEmpty()) {
+        stato.SkipWithError("a move over the return-loss plot brought no reading: the pointer did not reach it");
+        return;
+    }
+    Itera(stato, [&](int i) { QTest::mouseMove(grafico->viewport(), posti[(i + 1) % 2]); });
+}
+
+// Two places on the Smith chart's locus, a third and two thirds along the
+// sweep: the chart is swept by moves, each heard for the sweep point it
+// reports, which marks a band either side of the locus. The middle of the
+// part of the band that reports the points nearest a target lies on the
+// locus there. Empty where the chart reports no sweep point at all.
+std::optional<std::array<QPoint, 2>> PostiSulLuogo(QWidget& carta)
+{
+    Ascolto puntato;
+    if (!puntato.Ascolta(&carta, "PuntatoSpazzata")) {
+        return std::nullopt;
+    }
+    struct Campione {
+        QPoint posto;
+        std::size_t indice;
+    };
+    std::vector<Campione> campioni;
+    constexpr int Passo = 2;  // px, well inside the reach of the locus
+    for (int y = 0; y < carta.height(); y += Passo) {
+        for (int x = 0; x < carta.width(); x += Passo) {
+            // Out and in again, so that a chart that reports only changes reports this place too.
+            QEvent uscita(QEvent::Leave);
+            QCoreApplication::sendEvent(&carta, &uscita);
+            puntato.ultimo.reset();
+            const QPointF posto(x, y);
+            QMouseEvent moto(QEvent::MouseMove, posto, carta.mapToGlobal(posto), Qt::NoButton, Qt::NoButton,
+                             Qt::NoModifier);
+            QCoreApplication::sendEvent(&carta, &moto);
+            if (puntato.ultimo) {
+                campioni.push_back({QPoint(x, y), *puntato.ultimo});
+            }
+        }
+    }
+    QEvent uscita(QEvent::Leave);
+    QCoreApplication::sendEvent(&carta, &uscita);
+    Quiete();
+    constexpr std::size_t Vicini = 60;  // a patch of the band a few pixels along the locus
+    if (campioni.size() < Vicini) {
+        return std::nullopt;
+    }
+    std::array<QPoint, 2> posti;
+    for (int k = 0; k < 2; ++k) {
+        const auto obiettivo = static_cast<std::size_t>(analisi::PuntiSpazzata * (k + 1) / 3);
+        const auto distanza = [obiettivo](const Campione& c) {
+            return c.indice > obiettivo ? c.indice - obiettivo : obiettivo - c.indice;
+        };
+        std::nth_element(campioni.begin(), campioni.begin() + Vicini, campioni.end(),
+                         [&distanza](const Campione& a, const Campione& b) { return distanza(a) < distanza(b); });
+        QPointF somma;
+        for (std::size_t i = 0; i < Vicini; ++i) {
+            somma += campioni[i].posto;
+        }
+        posti[k] = (somma / Vicini).toPoint();
+    }
+    return posti;
+}
+
+// A mouse move over the Smith chart, onto the locus at a third and two
+// thirds of the sweep in turn.
+void PuntatoreCarta(benchmark::State& stato, bool griglia)
+{
+    Finestra f;
+    QWidget* carta = f.finestra.findChild<QWidget*>(QStringLiteral("CartaSmith"));
+    if (carta == nullptr) {
+        stato.SkipWithError("the analysis window has no CartaSmith");
+        return;
+    }
+    if (griglia && !GrigliaEMarcatori(stato, f.finestra)) {
+        return;
+    }
+    static std::optional<std::array<QPoint, 2>> posti;  // the same window each run: found once
+    if (!posti) {
+        posti = PostiSulLuogo(*carta);
+    }
+    Ascolto puntato;
+    if (!posti || !puntato.Ascolta(carta, "PuntatoSpazzata")) {
+        stato.SkipWithError("the Smith chart reports no sweep point under the pointer (no PuntatoSpazzata)");
+        return;
+    }
+    PuntatoreAltrove(f.finestra);
+    QTest::mouseMove(carta, (*posti)[0]);
+    Quiete();
+    if (!puntato.ultimo) {
+        stato.SkipWithError("a move onto the Smith chart's locus reported no sweep point");
+        return;
+    }
+    Itera(stato, [&](int i) { QTest::mouseMove(carta, (*posti)[(i + 1) % 2]); });
+}
+
+// A new window for the defaults' design, built, shown until painted, and
+// destroyed. With the grid and markers, the grid is ticked before it shows
+// and the six markers clicked on as soon as it is up: a new window has none.
+void AperturaFinestraAnalisi(benchmark::State& stato, bool griglia)
+{
+    if (griglia) {
+        Finestra prova;
+        if (!GrigliaEMarcatori(stato, prova.finestra)) {
+            return;
+        }
+    }
+    Itera(stato, [&](int) {
+        auto finestra = std::make_unique<finestra_analisi::FinestraAnalisi>();
+        if (griglia) {
+            finestra->findChild<QAbstractButton*>(QStringLiteral("GrigliaY"))->click();
+        }
+        finestra->Mostra(Predefinita());
+        finestra->resize(Dimensione);
+        finestra->show();
+        Quiete();
+        if (griglia) {
+            auto* grafico = finestra->findChild<QChartView*>(QStringLiteral("GraficoPerdita"));
+            const int punti = Curva(*grafico)->count();
+            for (int k = 1; k <= Marcatori; ++k) {
+                QTest::mouseClick(grafico->viewport(), Qt::LeftButton, {},
+                                  PuntoCurva(*grafico, punti * k / (Marcatori + 1)));
+            }
+            Quiete();
+        }
+    });
+}
+
+// As this benchmark has always measured it: an edit of the VSWR field, then
+// the whole window painted again on top of what the event loop painted.
+void AggiornamentoFinestraAnalisi(benchmark::State& stato, bool griglia)
+{
+    Finestra f;
+    auto* vswr = f.finestra.findChild<QLineEdit*>(QStringLiteral("CampoVswr"));
     if (vswr == nullptr) {
         stato.SkipWithError("the analysis window has no CampoVswr");
         return;
     }
-    finestra.resize(1000, 700);  // the size it opens at on a desktop, larger than the offscreen screen
-    QApplication::processEvents();
-    // Two limits in turn, so that every edit really changes the band.
-    const QString limiti[] = {QStringLiteral("2.1"), QStringLiteral("2")};
-    int i = 0;
-    for (auto _ : stato) {
-        vswr->setText(limiti[i++ % 2]);
-        QApplication::processEvents();  // the chart lays its series out from posted events
-        finestra.repaint();             // and the whole window painted, whatever was left pending
+    if (griglia && !GrigliaEMarcatori(stato, f.finestra)) {
+        return;
     }
+    const QString limiti[] = {QStringLiteral("2.1"), QStringLiteral("2")};
+    Itera(stato, [&](int i) {
+        vswr->setText(limiti[i % 2]);
+        Quiete();
+        f.finestra.repaint();
+    });
 }
-BENCHMARK(AggiornamentoFinestraAnalisi)->Unit(benchmark::kMillisecond);
+
+struct Caso {
+    const char* nome;
+    void (*misura)(benchmark::State&, bool griglia);
+};
+
+// Fixed names, so that the figures can be followed over time.
+constexpr Caso Casi[] = {{"ModificaLimiteVswr", ModificaLimiteVswr},
+                         {"ModificaDispersione", ModificaDispersione},
+                         {"NuovoProgetto", NuovoProgetto},
+                         {"PuntatoreGrafico", PuntatoreGrafico},
+                         {"PuntatoreCarta", PuntatoreCarta},
+                         {"AperturaFinestraAnalisi", AperturaFinestraAnalisi},
+                         {"AggiornamentoFinestraAnalisi", AggiornamentoFinestraAnalisi}};
+
+[[maybe_unused]] const bool Registrati = [] {
+    for (const Caso& caso : Casi) {
+        for (const bool griglia : {false, true}) {
+            const std::string nome = std::string(caso.nome) + (griglia ? "/GrigliaYMarcatori" : "");
+            benchmark::RegisterBenchmark(nome.c_str(), caso.misura, griglia)->Unit(benchmark::kMillisecond);
+        }
+    }
+    return true;
+}();
 
 }  // namespace
