@@ -1,6 +1,7 @@
 #include "analysis_window/foglio_costruzione.h"
 
 #include <QBuffer>
+#include <QImage>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPainter>
@@ -30,6 +31,7 @@ constexpr double ScalaSchema = 1.45;
 
 constexpr QSize DimensioneCarta{460, 460};
 constexpr QSize DimensioneGrafico{680, 400};
+constexpr int PixelGrafico = 3;
 
 QFont Carattere(int pixel, bool grassetto = false)
 {
@@ -160,9 +162,9 @@ void PaginaGrafici(QPainter& pittore, Penna& penna, const analisi::AnalisiProget
 {
     penna.NuovaPagina();
     penna.Titolo(QStringLiteral("Grafici"));
-    penna.Paragrafo(QStringLiteral("Carta di Smith normalizzata a Rs = ") + TestoDecimale(a.Progetto.Rs) +
-                        QStringLiteral(" \u03A9: Zin da ") + TestoDecimale(a.Scelte.FMin) + QStringLiteral(" a ") +
-                        TestoDecimale(a.Scelte.FMax) + QStringLiteral(" MHz e il cerchio del VSWR limite"),
+    penna.Paragrafo(QStringLiteral("Zin da ") + TestoDecimale(a.Scelte.FMin) + QStringLiteral(" a ") +
+                        TestoDecimale(a.Scelte.FMax) +
+                        QStringLiteral(" MHz sulla carta di Smith, con il cerchio del VSWR limite"),
                     Carattere(12));
     penna.Spazio(DimensioneCarta.height());
     DisegnaCartaSmith(pittore,
@@ -174,10 +176,18 @@ void PaginaGrafici(QPainter& pittore, Penna& penna, const analisi::AnalisiProget
                         TestoDecimale(a.Scelte.FMax) + QStringLiteral(" MHz, con il limite e i bordi della banda"),
                     Carattere(12));
     penna.Spazio(DimensioneGrafico.height());
-    DisegnaGraficoPerdita(pittore,
-                          QPoint(static_cast<int>((penna.Larghezza() - DimensioneGrafico.width()) / 2),
-                                 static_cast<int>(penna.Y())),
-                          DimensioneGrafico, a);
+    // As pixels, three to a point: drawn straight onto a PDF page, the
+    // chart's legend is clipped away.
+    QImage grafico(DimensioneGrafico * PixelGrafico, QImage::Format_RGB32);
+    grafico.setDevicePixelRatio(PixelGrafico);
+    grafico.fill(Qt::white);
+    {
+        QPainter suGrafico(&grafico);
+        DisegnaGraficoPerdita(suGrafico, QPoint(), DimensioneGrafico, a);
+    }
+    pittore.drawImage(QRectF(QPointF((penna.Larghezza() - DimensioneGrafico.width()) / 2, penna.Y()),
+                             QSizeF(DimensioneGrafico)),
+                      grafico);
     penna.Avanza(DimensioneGrafico.height());
 }
 

@@ -78,7 +78,7 @@ TEST_F(FoglioPdf, NamesTheProjectTheDateAndEverySection)
           QStringLiteral("Data: ") , QLocale::c().toString(QDate::currentDate().year()), QStringLiteral("Banda con VSWR \u2264 1.5"),
           QStringLiteral("Trimmer C1: autorisonanza"), QStringLiteral("Trimmer C2: autorisonanza"),
           QStringLiteral("Ritaratura con Ri, Xi \u00B110 % e L1, C \u00B12 %"), QStringLiteral("Perdite"),
-          QStringLiteral("Carta di Smith"), QStringLiteral("Perdita di ritorno"), QStringLiteral("pagina 2")}) {
+          QStringLiteral("sulla carta di Smith"), QStringLiteral("Perdita di ritorno da 400 a 540 MHz"), QStringLiteral("pagina 2")}) {
         EXPECT_TRUE(testo_.contains(parte)) << parte.toStdString() << " in: " << testo_.toStdString();
     }
 }
