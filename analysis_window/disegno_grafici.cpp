@@ -22,10 +22,7 @@ void Disegna(QPainter& pittore, QPoint dove, QSize dimensione, const analisi::An
     // Shown off screen and its posted layout run, so that a chart's axes and
     // series stand where a window would have them.
     grafico.show();
-    // A layout done posts the next (the chart's, then its legend's): until none is left.
-    for (int giro = 0; giro < 4; ++giro) {
-        QCoreApplication::sendPostedEvents();
-    }
+    QCoreApplication::sendPostedEvents();
     // As a widget: a chart view's own render() draws its scene, not the view.
     grafico.QWidget::render(&pittore, dove, QRegion(), QWidget::DrawChildren);
 }
