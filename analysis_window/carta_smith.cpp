@@ -190,6 +190,16 @@ void CartaSmith::PreparaScena()
     scenaValida_ = true;
 }
 
+void CartaSmith::DisegnaVettori(QPainter& p) const
+{
+    const Disposizione& d = Disposta();
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    DisegnaGriglia(p, size(), palette().color(QPalette::Base), d.Piano, grigliaY_);
+    DisegnaScena(p, d, font(), palette().color(QPalette::WindowText));
+    p.restore();
+}
+
 void CartaSmith::paintEvent(QPaintEvent* evento)
 {
     PreparaScena();

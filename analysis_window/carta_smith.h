@@ -12,6 +12,8 @@
 #include "analysis/analisi_progetto.h"
 #include "analysis_window/carta_smith_piano.h"
 
+class QPainter;
+
 namespace finestra_analisi {
 
 struct Disposizione;
@@ -45,6 +47,9 @@ public:
     // Every text on the chart, where it is drawn: the title, the legend and
     // the labels that found room.
     std::vector<QRectF> RettangoliEtichette() const;
+    // The whole chart as it stands, as vectors onto any painter (an SVG, a
+    // page), without the screen's cached pictures.
+    void DisegnaVettori(QPainter& p) const;
 
     QSize sizeHint() const override { return {420, 420}; }
     QSize minimumSizeHint() const override { return {240, 240}; }

@@ -30,7 +30,8 @@ void FinestraAnalisi::CreaPulsantiFile(QBoxLayout* riga)
 
     esporta_ = new QPushButton(QStringLiteral("Esporta\u2026"), this);
     esporta_->setObjectName(QStringLiteral("Esporta"));
-    esporta_->setAccessibleDescription(QStringLiteral("Scrive la rete in un file che altri programmi leggono"));
+    esporta_->setAccessibleDescription(
+        QStringLiteral("Scrive la rete, i grafici o il foglio di costruzione in un file, o stampa il foglio"));
     auto* menu = new QMenu(esporta_);
     menu->setObjectName(QStringLiteral("MenuEsporta"));
     struct Voce {
@@ -38,15 +39,27 @@ void FinestraAnalisi::CreaPulsantiFile(QBoxLayout* riga)
         const char* testo;
         FormatoEsportazione formato;
     };
-    for (const Voce& v : {Voce{"EsportaTouchstone", "Touchstone .s1p\u2026", FormatoEsportazione::Touchstone},
-                          Voce{"EsportaNetlist", "Netlist SPICE .cir\u2026", FormatoEsportazione::Netlist},
-                          Voce{"EsportaCsv", "Spazzata CSV\u2026", FormatoEsportazione::Csv}}) {
+    const auto aggiungi = [this, menu](const Voce& v) {
         QAction* azione = menu->addAction(QString::fromUtf8(v.testo));
         azione->setObjectName(QString::fromLatin1(v.nome));
         connect(azione, &QAction::triggered, this, [this, f = v.formato] { emit EsportazioneChiesta(f); });
+    };
+    for (const Voce& v : {Voce{"EsportaTouchstone", "Touchstone .s1p\u2026", FormatoEsportazione::Touchstone},
+                          Voce{"EsportaNetlist", "Netlist SPICE .cir\u2026", FormatoEsportazione::Netlist},
+                          Voce{"EsportaCsv", "Spazzata CSV\u2026", FormatoEsportazione::Csv}}) {
+        aggiungi(v);
     }
-    // The pictures of the two plots and the build sheet take their entries
-    // here, after a separator, once they can be written.
+    menu->addSeparator();
+    for (const Voce& v : {Voce{"EsportaSvgCarta", "Carta di Smith SVG\u2026", FormatoEsportazione::SvgCarta},
+                          Voce{"EsportaPngCarta", "Carta di Smith PNG\u2026", FormatoEsportazione::PngCarta},
+                          Voce{"EsportaSvgPerdita", "Perdita di ritorno SVG\u2026", FormatoEsportazione::SvgPerdita},
+                          Voce{"EsportaPngPerdita", "Perdita di ritorno PNG\u2026", FormatoEsportazione::PngPerdita}}) {
+        aggiungi(v);
+    }
+    menu->addSeparator();
+    aggiungi({"EsportaPdf", "Foglio di costruzione PDF\u2026", FormatoEsportazione::Pdf});
+    // The same sheet on paper: the program asks for the printer.
+    aggiungi({"Stampa", "Stampa il foglio di costruzione\u2026", FormatoEsportazione::Stampa});
     esporta_->setMenu(menu);
 
     for (QPushButton* pulsante : {apri_, salva_, esporta_}) {

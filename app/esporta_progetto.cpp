@@ -1,5 +1,7 @@
 #include "app/esporta_progetto.h"
 
+#include <QFileInfo>
+
 #include "analysis_window/impostazioni_campi.h"
 #include "app/file_su_disco.h"
 #include "app/formati_esportazione.h"
@@ -36,8 +38,9 @@ std::string EsportaProgetto(const FormatoEsportazione& formato, const QString& p
     if (!impostazioni.Impostazioni) {
         return nonSiEsporta + impostazioni.Frase;
     }
-    const esportazione::Esportazione esportata =
-        formato.Testo(rete, impostazioni.Impostazioni->FMin, impostazioni.Impostazioni->FMax);
+    const analisi::AnalisiProgetto analisi = analisi::AnalizzaProgetto(rete, *impostazioni.Impostazioni);
+    const esportazione::Esportazione esportata = formato.Scrivi(
+        {.Analisi = analisi, .NomeProgetto = QFileInfo(progetto).fileName(), .Data = QDate::currentDate()});
     if (!esportata.Testo) {
         return nonSiEsporta + esportata.Errore;
     }

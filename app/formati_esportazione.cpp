@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "analysis_window/foglio_costruzione.h"
 #include "exports/csv.h"
 #include "exports/netlist.h"
 #include "exports/touchstone.h"
@@ -10,17 +11,60 @@ namespace programma {
 
 namespace {
 
-using finestra_analisi::FormatoEsportazione::Csv;
-using finestra_analisi::FormatoEsportazione::Netlist;
-using finestra_analisi::FormatoEsportazione::Touchstone;
+using Quale = finestra_analisi::FormatoEsportazione;
 
-constexpr std::array<FormatoEsportazione, 3> Tabella{{
-    {Touchstone, "s1p", "Touchstone a una porta: S11 della rete ideale da f min a f max", "Esporta Touchstone",
-     "Touchstone a una porta (*.s1p)", "s1p", &esportazione::Touchstone},
-    {Netlist, "cir", "netlist SPICE della rete com'è costruita, per ngspice", "Esporta la netlist SPICE",
-     "Netlist SPICE (*.cir)", "cir", &esportazione::Netlist},
-    {Csv, "csv", "la spazzata da f min a f max: Zin, perdita di ritorno e VSWR", "Esporta la spazzata in CSV",
-     "CSV (*.csv)", "csv", &esportazione::Csv},
+template <esportazione::Esportazione (*Testo)(const analisi::Rete&, double, double)>
+esportazione::Esportazione DellaRete(const DatiEsportazione& d)
+{
+    return Testo(d.Analisi.Progetto, d.Analisi.Scelte.FMin, d.Analisi.Scelte.FMax);
+}
+
+esportazione::Esportazione Byte(const QByteArray& byte)
+{
+    if (byte.isEmpty()) {
+        return {std::nullopt, "Il disegno non è riuscito."};
+    }
+    return {std::string(byte.constData(), static_cast<std::size_t>(byte.size())), {}};
+}
+
+esportazione::Esportazione SvgCarta(const DatiEsportazione& d)
+{
+    return Byte(finestra_analisi::SvgCartaSmith(d.Analisi, d.Carta));
+}
+esportazione::Esportazione PngCarta(const DatiEsportazione& d)
+{
+    return Byte(finestra_analisi::PngCartaSmith(d.Analisi, d.Carta));
+}
+esportazione::Esportazione SvgPerdita(const DatiEsportazione& d)
+{
+    return Byte(finestra_analisi::SvgGraficoPerdita(d.Analisi, d.Grafico));
+}
+esportazione::Esportazione PngPerdita(const DatiEsportazione& d)
+{
+    return Byte(finestra_analisi::PngGraficoPerdita(d.Analisi, d.Grafico));
+}
+esportazione::Esportazione Pdf(const DatiEsportazione& d)
+{
+    return Byte(finestra_analisi::PdfFoglio(d.Analisi, d.NomeProgetto, d.Data));
+}
+
+constexpr std::array<FormatoEsportazione, 8> Tabella{{
+    {Quale::Touchstone, "s1p", "Touchstone a una porta: S11 della rete ideale da f min a f max", "Esporta Touchstone",
+     "Touchstone a una porta (*.s1p)", "s1p", false, &DellaRete<&esportazione::Touchstone>},
+    {Quale::Netlist, "cir", "netlist SPICE della rete com'è costruita, per ngspice", "Esporta la netlist SPICE",
+     "Netlist SPICE (*.cir)", "cir", false, &DellaRete<&esportazione::Netlist>},
+    {Quale::Csv, "csv", "la spazzata da f min a f max: Zin, perdita di ritorno e VSWR", "Esporta la spazzata in CSV",
+     "CSV (*.csv)", "csv", false, &DellaRete<&esportazione::Csv>},
+    {Quale::SvgCarta, "svg-smith", "la carta di Smith in SVG", "Esporta la carta di Smith in SVG",
+     "Immagine SVG (*.svg)", "svg", true, &SvgCarta},
+    {Quale::SvgPerdita, "svg-perdita", "il grafico della perdita di ritorno in SVG",
+     "Esporta il grafico della perdita di ritorno in SVG", "Immagine SVG (*.svg)", "svg", true, &SvgPerdita},
+    {Quale::PngCarta, "png-smith", "la carta di Smith in PNG, a doppia risoluzione", "Esporta la carta di Smith in PNG",
+     "Immagine PNG (*.png)", "png", true, &PngCarta},
+    {Quale::PngPerdita, "png-perdita", "il grafico della perdita di ritorno in PNG, a doppia risoluzione",
+     "Esporta il grafico della perdita di ritorno in PNG", "Immagine PNG (*.png)", "png", true, &PngPerdita},
+    {Quale::Pdf, "pdf", "il foglio di costruzione in PDF, A4", "Esporta il foglio di costruzione",
+     "Documento PDF (*.pdf)", "pdf", true, &Pdf},
 }};
 
 // A row for each format, in the order of the enumeration: FormatoDi indexes it.

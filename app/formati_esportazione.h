@@ -1,16 +1,31 @@
 #pragma once
 
+#include <QDate>
+#include <QSize>
+#include <QString>
+
 #include <span>
 #include <string_view>
 
-#include "analysis/rete.h"
+#include "analysis/analisi_progetto.h"
 #include "analysis_window/esportazione_finestra.h"
+#include "analysis_window/esporta_immagini.h"
 #include "exports/esportazione.h"
 
 namespace programma {
 
+// What any export is made from: the analysis shown, and for the pictures and
+// the build sheet the plots' logical sizes, the project's name and the day.
+struct DatiEsportazione {
+    const analisi::AnalisiProgetto& Analisi;
+    QString NomeProgetto;  // the project file's name; empty for a design never saved
+    QDate Data;
+    QSize Carta = finestra_analisi::DimensioneCartaPredefinita;
+    QSize Grafico = finestra_analisi::DimensioneGraficoPredefinita;
+};
+
 // One export: its name on the command line, its file dialog's words, and the
-// text it writes of a design over a band.
+// bytes it writes.
 struct FormatoEsportazione {
     finestra_analisi::FormatoEsportazione Quale;
     std::string_view Nome;         // after --esporta
@@ -18,12 +33,11 @@ struct FormatoEsportazione {
     std::string_view Titolo;       // of the file dialog
     std::string_view Filtro;       // of the file dialog
     std::string_view Suffisso;     // of the file, without the dot
-    esportazione::Esportazione (*Testo)(const analisi::Rete& rete, double fMin, double fMax);
+    bool DisegnatoDaQt;            // drawn by Qt's painters, so only once an application object exists
+    esportazione::Esportazione (*Scrivi)(const DatiEsportazione& dati);
 };
 
-// The data exports, in the order the help lists them. The pictures of the
-// plots and the build sheet, drawn by Qt rather than written as text, are
-// not among them yet.
+// Every file export, in the order the help lists them; printing is none.
 std::span<const FormatoEsportazione> Formati();
 
 const FormatoEsportazione& FormatoDi(finestra_analisi::FormatoEsportazione quale);

@@ -2,10 +2,12 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "app/aspetto.h"
 #include "app/esporta_progetto.h"
+#include "app/formati_esportazione.h"
 #include "app/programma.h"
 #include "app/riga_comando.h"
 
@@ -26,6 +28,34 @@ QStringList Argomenti(int argc, char* argv[])
     return argomenti;
 }
 
+// The pictures and the sheet are drawn by Qt, which needs an application
+// object and so a platform: the offscreen one, unless one is named, so that
+// no display is ever needed.
+bool Esporta(int& argc, char* argv[], const programma::Comando& comando)
+{
+    std::optional<QApplication> applicazione;
+    if (comando.Formato->DisegnatoDaQt) {
+        // Qt's notes on its own set-up (no XDG_RUNTIME_DIR, say) are no
+        // news to a script: stderr carries only what went wrong here.
+        qInstallMessageHandler([](QtMsgType tipo, const QMessageLogContext&, const QString& testo) {
+            if (tipo == QtCriticalMsg || tipo == QtFatalMsg) {
+                Scrivi(stderr, testo.toStdString() + "\n");
+            }
+        });
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
+        applicazione.emplace(argc, argv);
+        programma::PreparaAspetto();
+    }
+    if (const std::string errore = programma::EsportaProgetto(*comando.Formato, comando.Progetto, comando.Uscita);
+        !errore.empty()) {
+        Scrivi(stderr, errore + "\n");
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -42,12 +72,7 @@ int main(int argc, char* argv[])
         Scrivi(stdout, programma::TestoVersione());
         return Riuscito;
     case Comando::Azione::Esporta:
-        if (const std::string errore = programma::EsportaProgetto(*comando.Formato, comando.Progetto, comando.Uscita);
-            !errore.empty()) {
-            Scrivi(stderr, errore + "\n");
-            return NonRiuscito;
-        }
-        return Riuscito;
+        return Esporta(argc, argv, comando) ? Riuscito : NonRiuscito;
     case Comando::Azione::Errore:
         if (!comando.ForseDiQt) {
             Scrivi(stderr, comando.Errore + "\n");

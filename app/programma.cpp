@@ -12,9 +12,10 @@
 
 namespace programma {
 
-Programma::Programma(fieldtext::MostraMessaggio mostra, ChiediFile chiedi)
+Programma::Programma(fieldtext::MostraMessaggio mostra, ChiediFile chiedi, ChiediStampante stampante)
     : mostra_(std::move(mostra)),
       chiedi_(chiedi ? std::move(chiedi) : ChiediFile(&ChiediConDialogo)),
+      stampante_(stampante ? std::move(stampante) : ChiediStampante(&ChiediConDialogoStampa)),
       form1_([this](std::string_view messaggio) { Avvisa(&form1_, messaggio); })
 {
     using finestra_principale::Form1;

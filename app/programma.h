@@ -7,7 +7,9 @@
 
 #include "analysis/rete.h"
 #include "analysis_window/esportazione_finestra.h"
+#include "app/formati_esportazione.h"
 #include "app/scelta_file.h"
+#include "app/scelta_stampante.h"
 #include "fieldtext/controllo_casella_testo.h"
 #include "progetto/progetto.h"
 #include "window/form1.h"
@@ -23,12 +25,15 @@ namespace programma {
 // hidden, from the first project opened), then following every design Form1
 // matches or loses; its "Usa questi valori" goes back into Form1. And the
 // project files: Ctrl+O, Ctrl+S and Ctrl+Shift+S on either window, the
-// analysis window's "Apri…", "Salva…" and "Esporta…".
+// analysis window's "Apri…", "Salva…" and "Esporta…", whose menu also prints
+// the build sheet.
 class Programma {
 public:
     // Every message goes through mostra, every file is asked for through
-    // chiedi; by default the real message box and file dialog.
-    explicit Programma(fieldtext::MostraMessaggio mostra = {}, ChiediFile chiedi = {});
+    // chiedi, the printer through stampante; by default the real message box,
+    // file dialog and print dialog.
+    explicit Programma(fieldtext::MostraMessaggio mostra = {}, ChiediFile chiedi = {},
+                       ChiediStampante stampante = {});
 
     finestra_principale::Form1& Principale() { return form1_; }
 
@@ -49,11 +54,13 @@ private:
     void SalvaCome(QWidget* sopra);  // always asks for the name
     bool SalvaIn(QWidget* sopra, const QString& percorso);
     void Esporta(QWidget* sopra, finestra_analisi::FormatoEsportazione quale);
+    void Stampa(QWidget* sopra, const DatiEsportazione& dati);
     file_progetto::Progetto ProgettoAttuale() const;
     void Avvisa(QWidget* sopra, std::string_view messaggio) const;
 
     fieldtext::MostraMessaggio mostra_;  // empty: the real box
     ChiediFile chiedi_;
+    ChiediStampante stampante_;
     finestra_principale::Form1 form1_;
     finestra_analisi::FinestraAnalisi* analisi_ = nullptr;  // Form1's: it goes when Form1 ends the program
 

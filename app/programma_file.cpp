@@ -2,10 +2,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QPrinter>
 
 #include <string>
 
 #include "analysis_window/finestra_analisi.h"
+#include "analysis_window/foglio_costruzione.h"
+#include "analysis_window/impostazioni_campi.h"
 #include "app/file_su_disco.h"
 #include "app/formati_esportazione.h"
 #include "app/programma.h"
@@ -50,6 +53,17 @@ std::string TestoTroppoLungo(const file_progetto::Progetto& p)
         }
     }
     return "";
+}
+
+// A plot's logical size in the window on the screen: a PNG has twice its
+// pixels. A window never shown has no layout to go by.
+QSize SulloSchermo(const QWidget& finestra, const char* nome, QSize altrimenti)
+{
+    const auto* grafico = finestra.findChild<const QWidget*>(QString::fromLatin1(nome));
+    if (!finestra.isVisible() || grafico == nullptr || grafico->size().isEmpty()) {
+        return altrimenti;
+    }
+    return grafico->size();
 }
 
 // The open project's folder and name with another suffix, for a dialog's first offer.
@@ -157,14 +171,33 @@ file_progetto::Progetto Programma::ProgettoAttuale() const
 
 void Programma::Esporta(QWidget* sopra, finestra_analisi::FormatoEsportazione quale)
 {
-    const FormatoEsportazione& formato = FormatoDi(quale);
-    const auto dati = Analisi().ReteDaEsportare();
+    finestra_analisi::FinestraAnalisi& finestra = Analisi();
+    const auto dati = finestra.ReteDaEsportare();
     if (!dati) {
         Avvisa(sopra, "Non c'è niente da esportare: serve un adattamento riuscito, e nessun campo della finestra di "
                       "analisi segnato in rosso.");
         return;
     }
-    const esportazione::Esportazione esportata = formato.Testo(dati->Rete, dati->FMin, dati->FMax);
+    // All five fields, read by the same rules as the band just read.
+    const auto impostazioni = finestra_analisi::ImpostazioniDaTesti(
+        finestra_analisi::TestiCompleti(finestra.TestiCampi(), dati->Rete.f));
+    if (!impostazioni.Impostazioni) {
+        Avvisa(sopra, impostazioni.Frase);
+        return;
+    }
+    const analisi::AnalisiProgetto analisi = analisi::AnalizzaProgetto(dati->Rete, *impostazioni.Impostazioni);
+    const DatiEsportazione d{.Analisi = analisi,
+                             .NomeProgetto = percorso_ ? QFileInfo(*percorso_).fileName() : QString(),
+                             .Data = QDate::currentDate(),
+                             .Carta = SulloSchermo(finestra, "CartaSmith", finestra_analisi::DimensioneCartaPredefinita),
+                             .Grafico = SulloSchermo(finestra, "GraficoPerdita",
+                                                     finestra_analisi::DimensioneGraficoPredefinita)};
+    if (quale == finestra_analisi::FormatoEsportazione::Stampa) {
+        Stampa(sopra, d);
+        return;
+    }
+    const FormatoEsportazione& formato = FormatoDi(quale);
+    const esportazione::Esportazione esportata = formato.Scrivi(d);
     if (!esportata.Testo) {
         Avvisa(sopra, esportata.Errore);
         return;
@@ -180,6 +213,20 @@ void Programma::Esporta(QWidget* sopra, finestra_analisi::FormatoEsportazione qu
     }
     if (const std::string difetto = ScriviFile(*scelto, *esportata.Testo); !difetto.empty()) {
         Avvisa(sopra, "L'esportazione non è stata scritta in " + Citato(*scelto) + ": " + difetto + ".");
+    }
+}
+
+void Programma::Stampa(QWidget* sopra, const DatiEsportazione& d)
+{
+    QPrinter stampante;
+    stampante.setPageSize(QPageSize(QPageSize::A4));
+    stampante.setDocName(QStringLiteral("Foglio di costruzione"));
+    if (!stampante_(sopra, stampante)) {
+        return;
+    }
+    stampante.setResolution(finestra_analisi::RisoluzioneFoglio);
+    if (!finestra_analisi::DisegnaFoglio(stampante, d.Analisi, d.NomeProgetto, d.Data)) {
+        Avvisa(sopra, "La stampa del foglio di costruzione non è riuscita: la stampante non ha accettato il lavoro.");
     }
 }
 

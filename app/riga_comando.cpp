@@ -108,9 +108,14 @@ Comando LeggiRigaComando(const QStringList& argomenti)
 
 std::string TestoAiuto()
 {
+    std::size_t colonna = 0;
+    for (const FormatoEsportazione& f : Formati()) {
+        colonna = std::max(colonna, f.Nome.size());
+    }
     std::string formati;
     for (const FormatoEsportazione& f : Formati()) {
-        formati += "  " + std::string(f.Nome) + "    " + std::string(f.Descrizione) + "\n";
+        formati += "  " + std::string(f.Nome) + std::string(colonna - f.Nome.size() + 4, ' ') +
+                   std::string(f.Descrizione) + "\n";
     }
     return "Uso: brelvano [PROGETTO.brelvano]\n"
            "     brelvano --esporta FORMATO PROGETTO USCITA\n"

@@ -8,8 +8,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "../analysis/progetto.h"
 #include "exports/csv.h"
@@ -56,7 +58,8 @@ TEST(RigaComando, HelpNeedsNoDisplay)
         EXPECT_EQ(u.codice, 0) << opzione;
         EXPECT_EQ(u.err, "") << opzione;
         EXPECT_TRUE(u.out.starts_with("Uso: brelvano [PROGETTO.brelvano]\n")) << u.out;
-        for (const char* parola : {"--esporta FORMATO PROGETTO USCITA", "--version", "  s1p ", "  cir ", "  csv "}) {
+        for (const char* parola : {"--esporta FORMATO PROGETTO USCITA", "--version", "  s1p ", "  cir ", "  csv ",
+                                   "  svg-smith ", "  svg-perdita ", "  png-smith ", "  png-perdita ", "  pdf "}) {
             EXPECT_NE(u.out.find(parola), std::string::npos) << parola;
         }
     }
@@ -185,6 +188,84 @@ INSTANTIATE_TEST_SUITE_P(
                 nullptr, 1, "f min deve essere minore di f max"}),
     [](const testing::TestParamInfo<Cattiva>& info) { return std::string(info.param.nome); });
 
+// The pictures and the sheet, drawn by Qt with no display: what each file
+// starts with, and a PNG's pixels, twice the plot's logical size.
+struct Disegnata {
+    const char* formato;
+    const char* inizio;
+    int larghezza, altezza;  // of a PNG; 0 for the others
+};
+
+void PrintTo(const Disegnata& d, std::ostream* os) { *os << d.formato; }
+
+class EsportazioneDisegnata : public testing::TestWithParam<Disegnata> {};
+
+// A PNG's width and height, big-endian in its header chunk.
+std::pair<int, int> DimensionePng(const std::string& png)
+{
+    if (png.size() < 24) {
+        return {};
+    }
+    const auto numero = [&png](std::size_t da) {
+        int n = 0;
+        for (std::size_t i = da; i < da + 4; ++i) {
+            n = n * 256 + static_cast<unsigned char>(png[i]);
+        }
+        return n;
+    };
+    return {numero(16), numero(20)};
+}
+
+TEST_P(EsportazioneDisegnata, WritesTheFileWithNoDisplay)
+{
+    const Disegnata& d = GetParam();
+    QTemporaryDir cartella;
+    const QString uscita = cartella.filePath(QStringLiteral("uscita"));
+    const Uscita u = Esegui({QStringLiteral("--esporta"), QString::fromLatin1(d.formato), Fixture("completo.brelvano"),
+                             uscita});
+    EXPECT_EQ(u.codice, 0) << u.err;
+    EXPECT_EQ(u.out, "");
+    EXPECT_EQ(u.err, "");
+    const std::string scritto = Contenuto(uscita);
+    EXPECT_TRUE(scritto.starts_with(d.inizio)) << scritto.substr(0, 40);
+    if (d.larghezza != 0) {
+        EXPECT_EQ(DimensionePng(scritto), std::pair(d.larghezza, d.altezza));
+    }
+}
+
+TEST_P(EsportazioneDisegnata, ACorruptProjectOrAFolderGoneWritesNothing)
+{
+    const Disegnata& d = GetParam();
+    QTemporaryDir cartella;
+    struct Caso {
+        const char* progetto;
+        QString uscita;
+        const char* frase;
+    };
+    for (const Caso& c : {Caso{"troncato.brelvano", cartella.filePath(QStringLiteral("uscita")), "non si legge come JSON"},
+                          Caso{"completo.brelvano", cartella.filePath(QStringLiteral("sparita/uscita")),
+                               "la cartella «"}}) {
+        const Uscita u =
+            Esegui({QStringLiteral("--esporta"), QString::fromLatin1(d.formato), Fixture(c.progetto), c.uscita});
+        EXPECT_EQ(u.codice, 1) << c.progetto;
+        EXPECT_NE(u.err.find(c.frase), std::string::npos) << u.err;
+        EXPECT_EQ(std::count(u.err.begin(), u.err.end(), '\n'), 1) << u.err;
+        EXPECT_TRUE(QDir(cartella.path()).isEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, EsportazioneDisegnata,
+                         testing::Values(Disegnata{"svg-smith", "<?xml", 0, 0},
+                                         Disegnata{"svg-perdita", "<?xml", 0, 0},
+                                         Disegnata{"png-smith", "\x89PNG\r\n", 1000, 1000},
+                                         Disegnata{"png-perdita", "\x89PNG\r\n", 1200, 800},
+                                         Disegnata{"pdf", "%PDF-", 0, 0}),
+                         [](const testing::TestParamInfo<Disegnata>& info) {
+                             std::string nome = info.param.formato;
+                             std::erase(nome, '-');
+                             return nome;
+                         });
+
 struct Sbagliata {
     const char* nome;
     QStringList argomenti;  // after the program's name; USCITA stands for the output path
@@ -213,10 +294,9 @@ TEST_P(RigaSbagliata, ExitsNonZeroWithNoWindowAndWritesNothing)
 INSTANTIATE_TEST_SUITE_P(
     Casi, RigaSbagliata,
     testing::Values(
-        // The pictures and the build sheet are not written yet.
-        Sbagliata{"UnknownFormat", {"--esporta", "svg-smith", "PROGETTO", "USCITA"}, 2,
-                  "Il formato «svg-smith» non c'è: i formati sono s1p, cir, csv."},
-        Sbagliata{"PdfNotYet", {"--esporta", "pdf", "PROGETTO", "USCITA"}, 2, "Il formato «pdf» non c'è"},
+        Sbagliata{"UnknownFormat", {"--esporta", "jpg", "PROGETTO", "USCITA"}, 2,
+                  "Il formato «jpg» non c'è: i formati sono s1p, cir, csv, svg-smith, svg-perdita, png-smith, "
+                  "png-perdita, pdf."},
         Sbagliata{"NoOutput", {"--esporta", "s1p", "PROGETTO"}, 2, "servono tre argomenti"},
         Sbagliata{"NoFormat", {"--esporta"}, 2, "servono tre argomenti"},
         Sbagliata{"UnknownOption", {"--esporterai", "s1p", "PROGETTO", "USCITA"}, 2,
