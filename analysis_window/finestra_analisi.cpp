@@ -204,9 +204,15 @@ void FinestraAnalisi::DisponiControlli()
     auto* pulsanti = new QHBoxLayout;
     pulsanti->addWidget(usa_);
     pulsanti->addWidget(copia_);
-    CreaPulsantiFile(pulsanti);
     righeCampi->addLayout(pulsanti, 1, 4, 1, 3, Qt::AlignLeft);
     righeCampi->setColumnStretch(7, 1);
+    // The files' buttons at the rows' end, two above and one below.
+    CreaPulsantiFile();
+    auto* pulsantiFile = new QHBoxLayout;
+    pulsantiFile->addWidget(apri_);
+    pulsantiFile->addWidget(salva_);
+    righeCampi->addLayout(pulsantiFile, 0, 8);
+    righeCampi->addWidget(esporta_, 1, 8, Qt::AlignRight);
     colonna->addLayout(righeCampi);
 
     auto* rigaGrafici = new QHBoxLayout;

@@ -14,7 +14,6 @@
 #include "analysis_window/messaggi_analisi.h"
 #include "progetto/progetto.h"
 
-class QBoxLayout;
 class QCheckBox;
 class QGroupBox;
 class QLineEdit;
@@ -97,7 +96,7 @@ private:
     };
 
     void CreaControlli();
-    void CreaPulsantiFile(QBoxLayout* riga);
+    void CreaPulsantiFile();
     void ScriviIntestazione();
     void DisponiControlli();
     Esame EsaminaCampi() const;

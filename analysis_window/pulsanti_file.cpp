@@ -1,6 +1,5 @@
 // "Apri…", "Salva…" and "Esporta…": the window asks, the program does the files.
 #include <QAction>
-#include <QBoxLayout>
 #include <QMenu>
 #include <QPushButton>
 
@@ -16,9 +15,8 @@ const QString Titolo = QStringLiteral("Brelvano \u2014 analisi");
 
 }  // namespace
 
-void FinestraAnalisi::CreaPulsantiFile(QBoxLayout* riga)
+void FinestraAnalisi::CreaPulsantiFile()
 {
-    riga->addSpacing(20);
     apri_ = new QPushButton(QStringLiteral("Apri\u2026"), this);
     apri_->setObjectName(QStringLiteral("Apri"));
     apri_->setAccessibleDescription(QStringLiteral("Apre un progetto salvato"));
@@ -64,7 +62,6 @@ void FinestraAnalisi::CreaPulsantiFile(QBoxLayout* riga)
 
     for (QPushButton* pulsante : {apri_, salva_, esporta_}) {
         pulsante->setAutoDefault(false);
-        riga->addWidget(pulsante);
     }
 }
 

@@ -97,7 +97,12 @@ int main(int argc, char* argv[])
         std::cerr << "schermate: Command5 opened no window named FinestraAnalisi\n";
         return 1;
     }
-    finestraAnalisi->resize(1000, 700);
+    // The size it opens at on a screen with room: the offscreen one has little.
+    QSize dimensione(1000, 760);
+    if (const QWidget* contenuto = finestraAnalisi->findChild<QWidget*>(QStringLiteral("Contenuto"))) {
+        dimensione = dimensione.expandedTo(contenuto->minimumSizeHint());
+    }
+    finestraAnalisi->resize(dimensione);
     finestraAnalisi->show();
     LasciaDisegnare();
     if (messaggio) {
