@@ -4,24 +4,29 @@
 
 #include <array>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "analysis_window/finestra_analisi.h"
+#include "analysis_window/campi_predefiniti.h"
 #include "analysis_window/impostazioni_campi.h"
+#include "analysis_window/riquadro_perdite.h"
 
 namespace finestra_analisi {
 
 file_progetto::CampiAnalisi FinestraAnalisi::TestiCampi() const
 {
     const auto testo = [this](Indice i) { return campi_[i].casella->text().toStdString(); };
+    const RiquadroPerdite::Testi perdite = perdite_->TestiCampi();
     return {.FMin = testo(IndiceFMin),
             .FMax = testo(IndiceFMax),
             .Vswr = testo(IndiceVswr),
             .Dispersione = testo(IndiceDispersione),
             .Tolleranza = testo(IndiceTolleranza),
-            .QL1 = std::nullopt,
-            .QC = std::nullopt,
-            .QTrimmer = std::nullopt,
-            .Potenza = std::nullopt};
+            .QL1 = perdite.QL1.toStdString(),
+            .QC = perdite.QC.toStdString(),
+            .QTrimmer = perdite.QTrimmer.toStdString(),
+            .Potenza = perdite.Potenza.toStdString()};
 }
 
 void FinestraAnalisi::ImpostaTestiCampi(const file_progetto::CampiAnalisi& campi)
@@ -40,6 +45,13 @@ void FinestraAnalisi::ImpostaTestiCampi(const file_progetto::CampiAnalisi& campi
             campi_[i].casella->setText(QString::fromStdString(*testo));
         }
     }
+    const auto oppure = [](const std::optional<std::string>& testo, std::string_view predefinito) {
+        return QString::fromStdString(testo.value_or(std::string(predefinito)));
+    };
+    perdite_->ImpostaTestiCampi({.QL1 = oppure(campi.QL1, predefiniti::QL1),
+                                 .QC = oppure(campi.QC, predefiniti::QC),
+                                 .QTrimmer = oppure(campi.QTrimmer, predefiniti::QTrimmer),
+                                 .Potenza = oppure(campi.Potenza, predefiniti::Potenza)});
     // With no design the status line keeps saying so, as after any failed press.
     if (rete_) {
         Aggiorna();

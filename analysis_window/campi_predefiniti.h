@@ -12,6 +12,11 @@ namespace finestra_analisi::predefiniti {
 inline constexpr std::string_view Vswr = "2";
 inline constexpr std::string_view Dispersione = "20";
 inline constexpr std::string_view Tolleranza = "5";
+// The lossy parts' unloaded Q and the drive in W.
+inline constexpr std::string_view QL1 = "100";
+inline constexpr std::string_view QC = "500";
+inline constexpr std::string_view QTrimmer = "300";
+inline constexpr std::string_view Potenza = "1";
 
 // f min and f max follow f, at these shares of it.
 inline constexpr double FMinRelativa = 0.75;

@@ -1,5 +1,7 @@
 #include "analysis_window/riquadro_perdite.h"
 
+#include "analysis_window/campi_predefiniti.h"
+
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -87,10 +89,10 @@ RiquadroPerdite::RiquadroPerdite(QWidget* genitore) : QWidget(genitore)
     CreaTabella(griglia);
     griglia->setColumnStretch(1, 1);  // the room left over lies between the two
 
-    campi_[IndiceQL1].casella->setText(QStringLiteral("100"));
-    campi_[IndiceQC].casella->setText(QStringLiteral("500"));
-    campi_[IndiceQTrimmer].casella->setText(QStringLiteral("300"));
-    campi_[IndicePotenza].casella->setText(QStringLiteral("1"));
+    campi_[IndiceQL1].casella->setText(QString::fromUtf8(predefiniti::QL1));
+    campi_[IndiceQC].casella->setText(QString::fromUtf8(predefiniti::QC));
+    campi_[IndiceQTrimmer].casella->setText(QString::fromUtf8(predefiniti::QTrimmer));
+    campi_[IndicePotenza].casella->setText(QString::fromUtf8(predefiniti::Potenza));
     // Only now: every edit updates controls that all exist.
     for (const Campo& campo : campi_) {
         connect(campo.casella, &QLineEdit::textChanged, this, &RiquadroPerdite::Aggiorna);

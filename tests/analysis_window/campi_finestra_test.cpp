@@ -48,9 +48,13 @@ TEST_F(CampiFinestra, TextsGoInAndComeOutAsTyped)
     for (std::size_t i = 0; i < std::size(Nomi); ++i) {
         EXPECT_EQ(Testo(Nomi[i]).toStdString(), attesi[i]) << Nomi[i];
     }
+    // The lossy parts' fields too; those left out take their defaults.
     file_progetto::CampiAnalisi riletti = testi;
-    riletti.QL1.reset();  // no field of the window holds it
+    riletti.QC = "500";
+    riletti.QTrimmer = "300";
+    riletti.Potenza = "1";
     EXPECT_EQ(finestra.TestiCampi(), riletti);
+    EXPECT_EQ(Testo("CampoQL1"), "80");
 }
 
 TEST_F(CampiFinestra, AbsentFieldsTakeTheDefaultsAndTheBandFollowsF)
