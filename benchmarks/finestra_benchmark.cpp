@@ -17,7 +17,6 @@
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
@@ -208,7 +207,7 @@ void PuntatoreGrafico(benchmark::State& stato, bool griglia)
 {
     Finestra f;
     auto* grafico = f.finestra.findChild<QChartView*>(QStringLiteral("GraficoPerdita"));
-    auto* lettura = f.finestra.findChild<QLabel*>(QStringLiteral("LetturaPuntatore"));
+    auto* lettura = f.finestra.findChild<QWidget*>(QStringLiteral("LetturaPuntatore"));
     if (grafico == nullptr || Curva(*grafico) == nullptr || lettura == nullptr) {
         stato.SkipWithError("the analysis window has no GraficoPerdita with a curve, or no LetturaPuntatore");
         return;
@@ -221,7 +220,7 @@ void PuntatoreGrafico(benchmark::State& stato, bool griglia)
     PuntatoreAltrove(f.finestra);
     QTest::mouseMove(grafico->viewport(), posti[0]);
     Quiete();
-    if (lettura->text().isEmpty()) {
+    if (lettura->property("text").toString().isEmpty()) {
         stato.SkipWithError("a move over the return-loss plot brought no reading: the pointer did not reach it");
         return;
     }
