@@ -3,7 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <functional>
+#include <future>
 #include <optional>
+#include <thread>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "analysis/riflessione.h"
 #include "matching/calcola_c1c2.h"
@@ -26,6 +32,65 @@ void Allarga(std::optional<double>& minimo, std::optional<double>& massimo, doub
     massimo = massimo ? std::max(*massimo, valore) : valore;
 }
 
+// What a share of the cases found.
+struct Parziale {
+    std::optional<double> C1Min, C1Max, C2Min, C2Max;
+    int SenzaAdattamento = 0;
+    double Peggiore = std::numeric_limits<double>::infinity();
+    bool Valutato = false;
+};
+
+void Unisci(Parziale& in, const Parziale& parte)
+{
+    for (const auto& [minimo, massimo, valore] :
+         {std::tuple{&in.C1Min, &in.C1Max, parte.C1Min}, std::tuple{&in.C1Min, &in.C1Max, parte.C1Max},
+          std::tuple{&in.C2Min, &in.C2Max, parte.C2Min}, std::tuple{&in.C2Min, &in.C2Max, parte.C2Max}}) {
+        if (valore) {
+            Allarga(*minimo, *massimo, *valore);
+        }
+    }
+    in.SenzaAdattamento += parte.SenzaAdattamento;
+    in.Peggiore = std::min(in.Peggiore, parte.Peggiore);
+    in.Valutato = in.Valutato || parte.Valutato;
+}
+
+// The cases whose Ri is the iR-th value, for iR in [primo, fine).
+Parziale ContaCasi(const Rete& rete, double t, double tLC, int primo, int fine)
+{
+    const double scartoXi = t * std::fabs(rete.Xi);
+    Parziale parte;
+    for (int iR = primo; iR < fine; ++iR) {
+        const double Ri = Passo(rete.Ri * (1 - t), rete.Ri * (1 + t), iR);
+        for (int iX = 0; iX < Valori; ++iX) {
+            const double Xi = Passo(rete.Xi - scartoXi, rete.Xi + scartoXi, iX);
+            for (int iL = 0; iL < Valori; ++iL) {
+                const double L1 = Passo(rete.L1 * (1 - tLC), rete.L1 * (1 + tLC), iL);
+                for (int iC = 0; iC < Valori; ++iC) {
+                    const double C = Passo(rete.C * (1 - tLC), rete.C * (1 + tLC), iC);
+
+                    const auto adattamento = matching::CalcolaC1C2(rete.Rs, Ri, Xi, rete.Lpar, rete.f, L1, C);
+                    if (adattamento.Riuscito) {
+                        Allarga(parte.C1Min, parte.C1Max, adattamento.C1);
+                        Allarga(parte.C2Min, parte.C2Max, adattamento.C2);
+                    } else {
+                        ++parte.SenzaAdattamento;
+                    }
+
+                    // The trimmers stay where the design put them.
+                    const Rete variata{.Rs = rete.Rs, .Ri = Ri, .Xi = Xi, .Lpar = rete.Lpar, .f = rete.f,
+                                       .L1 = L1, .C = C, .C1 = rete.C1, .C2 = rete.C2};
+                    const double perdita = PerditaRitorno(ModuloRiflessione(PuntiRete(variata, rete.f).Ingresso, rete.Rs));
+                    if (!std::isnan(perdita)) {
+                        parte.Peggiore = std::min(parte.Peggiore, perdita);
+                        parte.Valutato = true;
+                    }
+                }
+            }
+        }
+    }
+    return parte;
+}
+
 }  // namespace
 
 Dispersione DispersioneComponenti(const Rete& rete, double tolleranzaTransistor, double tolleranzaLC)
@@ -37,44 +102,27 @@ Dispersione DispersioneComponenti(const Rete& rete, double tolleranzaTransistor,
         !accettata(tolleranzaTransistor) || !accettata(tolleranzaLC)) {
         return esito;
     }
-    const double t = tolleranzaTransistor;
-    const double tLC = tolleranzaLC;
-    const double scartoXi = t * std::fabs(rete.Xi);
-
-    esito.SenzaAdattamento = 0;
-    double peggiore = std::numeric_limits<double>::infinity();
-    bool valutato = false;
-    for (int iR = 0; iR < Valori; ++iR) {
-        const double Ri = Passo(rete.Ri * (1 - t), rete.Ri * (1 + t), iR);
-        for (int iX = 0; iX < Valori; ++iX) {
-            const double Xi = Passo(rete.Xi - scartoXi, rete.Xi + scartoXi, iX);
-            for (int iL = 0; iL < Valori; ++iL) {
-                const double L1 = Passo(rete.L1 * (1 - tLC), rete.L1 * (1 + tLC), iL);
-                for (int iC = 0; iC < Valori; ++iC) {
-                    const double C = Passo(rete.C * (1 - tLC), rete.C * (1 + tLC), iC);
-
-                    const auto adattamento = matching::CalcolaC1C2(rete.Rs, Ri, Xi, rete.Lpar, rete.f, L1, C);
-                    if (adattamento.Riuscito) {
-                        Allarga(esito.C1Min, esito.C1Max, adattamento.C1);
-                        Allarga(esito.C2Min, esito.C2Max, adattamento.C2);
-                    } else {
-                        ++esito.SenzaAdattamento;
-                    }
-
-                    // The trimmers stay where the design put them.
-                    const Rete variata{.Rs = rete.Rs, .Ri = Ri, .Xi = Xi, .Lpar = rete.Lpar, .f = rete.f,
-                                       .L1 = L1, .C = C, .C1 = rete.C1, .C2 = rete.C2};
-                    const double perdita = PerditaRitorno(ModuloRiflessione(PuntiRete(variata, rete.f).Ingresso, rete.Rs));
-                    if (!std::isnan(perdita)) {
-                        peggiore = std::min(peggiore, perdita);
-                        valutato = true;
-                    }
-                }
-            }
-        }
+    // The Ri values are shared among the cores, this thread taking the first
+    // share. Minima, maxima and counts do not depend on the order in which
+    // the shares come back, so every figure is the same on any machine.
+    // A thread that cannot be started leaves its share to be counted here.
+    const int parti = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, Valori);
+    std::vector<std::future<Parziale>> altre;
+    for (int k = 1; k < parti; ++k) {
+        altre.push_back(std::async(std::launch::async | std::launch::deferred, ContaCasi, std::cref(rete), tolleranzaTransistor,
+                                   tolleranzaLC, k * Valori / parti, (k + 1) * Valori / parti));
     }
-    if (valutato) {
-        esito.PerditaRitornoPeggiore = peggiore;
+    Parziale tutto = ContaCasi(rete, tolleranzaTransistor, tolleranzaLC, 0, Valori / parti);
+    for (std::future<Parziale>& altra : altre) {
+        Unisci(tutto, altra.get());
+    }
+    esito.C1Min = tutto.C1Min;
+    esito.C1Max = tutto.C1Max;
+    esito.C2Min = tutto.C2Min;
+    esito.C2Max = tutto.C2Max;
+    esito.SenzaAdattamento = tutto.SenzaAdattamento;
+    if (tutto.Valutato) {
+        esito.PerditaRitornoPeggiore = tutto.Peggiore;
     }
     return esito;
 }
