@@ -71,20 +71,22 @@ AnalisiConPerdite AnalizzaConPerdite(const Rete& rete, const Perdite& perdite, d
 }
 
 std::vector<PuntoPerdite> SpazzataConPerdite(const Rete& rete, const Perdite& perdite,
-                                             const std::vector<PuntoFrequenza>& spazzata)
+                                             const std::vector<PuntoFrequenza>& spazzata,
+                                             const std::optional<TransistorDaFile>& file)
 {
     std::vector<PuntoPerdite> punti;
     punti.reserve(spazzata.size());
     const auto resistenze = ResistenzeDiPerdita(rete, perdite);
     const double nessuno = std::numeric_limits<double>::quiet_NaN();
     for (const PuntoFrequenza& p : spazzata) {
-        if (!resistenze) {
+        const std::optional<Impedenza> transistore = TransistoreA(rete, file, p.F);
+        if (!resistenze || !transistore) {
             punti.push_back({.F = p.F, .Zin = {nessuno, nessuno}, .PerditaRitorno = nessuno,
                              .PerditaInserzione = nessuno});
             continue;
         }
         // One ladder a point, for both figures.
-        const ScalaPerdite scala = ScalaConPerdite(rete, *resistenze, TransistoreDaiCampi(rete, p.F), p.F);
+        const ScalaPerdite scala = ScalaConPerdite(rete, *resistenze, *transistore, p.F);
         const Impedenza zin = scala.Impedenze.Ingresso;
         punti.push_back({.F = p.F,
                          .Zin = zin,

@@ -75,6 +75,9 @@ struct PuntoPerdite {
 // curves beside the ideal ones. Figures are NaN where the network cannot be
 // worked out, as IngressoConPerdite and BilancioPotenza say.
 std::vector<PuntoPerdite> SpazzataConPerdite(const Rete& rete, const Perdite& perdite,
-                                             const std::vector<PuntoFrequenza>& spazzata);
+                                             const std::vector<PuntoFrequenza>& spazzata,
+                                             const std::optional<TransistorDaFile>& file = std::nullopt);
+// With a file, the transistor at each frequency is the file's Zi, and the
+// figures are NaN where it has none, as in the ideal sweep.
 
 }  // namespace analisi

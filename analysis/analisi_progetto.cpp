@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <utility>
 
 #include "analysis/riflessione.h"
@@ -11,9 +12,15 @@
 
 namespace analisi {
 
-PuntoFrequenza ValutaFrequenza(const Rete& rete, double fx)
+PuntoFrequenza ValutaFrequenza(const Rete& rete, double fx) { return ValutaFrequenza(rete, std::nullopt, fx); }
+
+PuntoFrequenza ValutaFrequenza(const Rete& rete, const std::optional<TransistorDaFile>& file, double fx)
 {
-    const Impedenza zin = PuntiRete(rete, fx).Ingresso;
+    const double nessuno = std::numeric_limits<double>::quiet_NaN();
+    const std::optional<Impedenza> transistore = file ? ZiDalFile(*file->Dati, file->Scelta, fx) : std::nullopt;
+    const Impedenza zin = !file         ? PuntiRete(rete, fx).Ingresso
+                          : transistore ? PuntiRete(rete, *transistore, fx).Ingresso
+                                        : Impedenza(nessuno, nessuno);
     const double modulo = ModuloRiflessione(zin, rete.Rs);
     return {.F = fx,
             .Zin = zin,
@@ -42,18 +49,18 @@ void CalcolaSpazzata(AnalisiProgetto& a)
     for (int i = 0; i < PuntiSpazzata; ++i) {
         // The last point exactly at f max, whatever the rounding of the steps.
         const double fx = i == PuntiSpazzata - 1 ? s.FMax : s.FMin + i * passo;
-        punti.push_back(ValutaFrequenza(a.Progetto, fx));
+        punti.push_back(ValutaFrequenza(a.Progetto, a.File, fx));
     }
     a.Spazzata = std::move(punti);
 }
 
 void CalcolaBanda(AnalisiProgetto& a)
 {
-    a.EsitoBanda = BandaEntro(a.Progetto, a.Scelte.VswrLimite);
+    a.EsitoBanda = BandaEntro(a.Progetto, a.Scelte.VswrLimite, a.File);
     a.BordiBanda.clear();
     for (const std::optional<double>& bordo : {a.EsitoBanda.Inferiore, a.EsitoBanda.Superiore}) {
         if (bordo) {
-            a.BordiBanda.push_back(ValutaFrequenza(a.Progetto, *bordo));
+            a.BordiBanda.push_back(ValutaFrequenza(a.Progetto, a.File, *bordo));
         }
     }
 }
@@ -98,15 +105,22 @@ bool StessoProgetto(const Rete& a, const Rete& b)
     return true;
 }
 
+bool StessoFile(const std::optional<TransistorDaFile>& a, const std::optional<TransistorDaFile>& b)
+{
+    return a.has_value() == b.has_value() && (!a || (a->Dati == b->Dati && a->Scelta == b->Scelta));
+}
+
 static_assert(sizeof(Impostazioni) == 5 * sizeof(double), "a new setting: say in AggiornaAnalisi which parts it feeds");
 
 }  // namespace
 
-AnalisiProgetto AnalizzaProgetto(const Rete& rete, const Impostazioni& impostazioni)
+AnalisiProgetto AnalizzaProgetto(const Rete& rete, const Impostazioni& impostazioni,
+                                 const std::optional<TransistorDaFile>& file)
 {
     AnalisiProgetto a{};
     a.Progetto = rete;
     a.Scelte = impostazioni;
+    a.File = file;
     CalcolaSpazzata(a);
     CalcolaBanda(a);
     CalcolaDispersione(a);
@@ -115,14 +129,17 @@ AnalisiProgetto AnalizzaProgetto(const Rete& rete, const Impostazioni& impostazi
 }
 
 std::shared_ptr<const AnalisiProgetto> AggiornaAnalisi(std::shared_ptr<const AnalisiProgetto> precedente,
-                                                       const Rete& rete, const Impostazioni& impostazioni)
+                                                       const Rete& rete, const Impostazioni& impostazioni,
+                                                       const std::optional<TransistorDaFile>& file)
 {
     if (!precedente || !StessoProgetto(precedente->Progetto, rete)) {
-        return std::make_shared<const AnalisiProgetto>(AnalizzaProgetto(rete, impostazioni));
+        return std::make_shared<const AnalisiProgetto>(AnalizzaProgetto(rete, impostazioni, file));
     }
     const Impostazioni& prima = precedente->Scelte;
-    const bool stessaSpazzata = Uguale(prima.FMin, impostazioni.FMin) && Uguale(prima.FMax, impostazioni.FMax);
-    const bool stessaBanda = Uguale(prima.VswrLimite, impostazioni.VswrLimite);
+    const bool stessoFile = StessoFile(precedente->File, file);
+    const bool stessaSpazzata =
+        stessoFile && Uguale(prima.FMin, impostazioni.FMin) && Uguale(prima.FMax, impostazioni.FMax);
+    const bool stessaBanda = stessoFile && Uguale(prima.VswrLimite, impostazioni.VswrLimite);
     const bool stessaDispersione = Uguale(prima.DispersioneTransistor, impostazioni.DispersioneTransistor) &&
                                    Uguale(prima.TolleranzaLC, impostazioni.TolleranzaLC);
     if (stessaSpazzata && stessaBanda && stessaDispersione) {
@@ -131,6 +148,7 @@ std::shared_ptr<const AnalisiProgetto> AggiornaAnalisi(std::shared_ptr<const Ana
     // The design's own part comes along with the copy; the sweep's points are shared.
     auto nuova = std::make_shared<AnalisiProgetto>(*precedente);
     nuova->Scelte = impostazioni;
+    nuova->File = file;
     if (!stessaSpazzata) {
         CalcolaSpazzata(*nuova);
     }

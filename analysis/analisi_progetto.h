@@ -8,6 +8,7 @@
 #include "analysis/banda.h"
 #include "analysis/dispersione.h"
 #include "analysis/rete.h"
+#include "analysis/transistor_file.h"
 #include "analysis/trimmer.h"
 #include "matching/calcola_c1c2.h"
 
@@ -34,6 +35,9 @@ struct PuntoFrequenza {
 };
 
 PuntoFrequenza ValutaFrequenza(const Rete& rete, double fx);
+// With the transistor from its file where there is one: NaN figures where
+// the file has nothing for fx, so that the curves stop there.
+PuntoFrequenza ValutaFrequenza(const Rete& rete, const std::optional<TransistorDaFile>& file, double fx);
 
 // The sweep's points, read as a const vector. Copies share one array, so an
 // analysis that keeps the sweep of the one before costs no copy of its points.
@@ -60,13 +64,16 @@ private:
 };
 
 // Each part with what it is worked out from, Progetto being the design:
-//   Spazzata                                 Progetto, Scelte.FMin, Scelte.FMax
-//   EsitoBanda, BordiBanda                   Progetto, Scelte.VswrLimite
+//   Spazzata                                 Progetto, File, Scelte.FMin, Scelte.FMax
+//   EsitoBanda, BordiBanda                   Progetto, File, Scelte.VswrLimite
 //   EsitoDispersione                         Progetto, Scelte.DispersioneTransistor, Scelte.TolleranzaLC
 //   StadiF, the trimmers, the standard values  Progetto alone
 struct AnalisiProgetto {
     Rete Progetto;
     Impostazioni Scelte;
+    // The transistor's file the sweep and the band follow, if one is
+    // loaded; the figures at f itself keep to the fields.
+    std::optional<TransistorDaFile> File;
     SpazzataCondivisa Spazzata;  // PuntiSpazzata, FMin to FMax
     Stadi StadiF;                // at f itself
     Banda EsitoBanda;
@@ -78,7 +85,8 @@ struct AnalisiProgetto {
 };
 
 // Every part worked out afresh.
-AnalisiProgetto AnalizzaProgetto(const Rete& rete, const Impostazioni& impostazioni);
+AnalisiProgetto AnalizzaProgetto(const Rete& rete, const Impostazioni& impostazioni,
+                                 const std::optional<TransistorDaFile>& file = std::nullopt);
 
 // The same analysis, taking from precedente (which may be empty) each part
 // whose inputs are exactly those of the new one: the same bits, and never a
@@ -86,6 +94,7 @@ AnalisiProgetto AnalizzaProgetto(const Rete& rete, const Impostazioni& impostazi
 // edit of the VSWR limit finds only the band anew. With nothing changed at
 // all, precedente itself comes back.
 std::shared_ptr<const AnalisiProgetto> AggiornaAnalisi(std::shared_ptr<const AnalisiProgetto> precedente,
-                                                       const Rete& rete, const Impostazioni& impostazioni);
+                                                       const Rete& rete, const Impostazioni& impostazioni,
+                                                       const std::optional<TransistorDaFile>& file = std::nullopt);
 
 }  // namespace analisi

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "analysis/rete.h"
+#include "analysis/transistor_file.h"
 
 namespace analisi {
 
@@ -18,8 +19,15 @@ inline constexpr double AmpiezzaRicerca = 10;
 
 struct Banda {
     std::optional<double> Inferiore, Superiore;  // MHz
+    // An empty side whose search left the data the network is known from
+    // before it reached the limit: "beyond the data", not "no edge".
+    bool InferioreOltreDati = false, SuperioreOltreDati = false;
 };
 
 Banda BandaEntro(const Rete& rete, double vswrLimite);
+
+// The same with the transistor's Zi from its file where there is one: a side
+// that runs beyond the file's frequencies ends there, OltreDati.
+Banda BandaEntro(const Rete& rete, double vswrLimite, const std::optional<TransistorDaFile>& file);
 
 }  // namespace analisi

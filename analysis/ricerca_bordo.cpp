@@ -10,14 +10,20 @@ namespace {
 constexpr int Passi = 20000;         // grid steps on each side, over one decade
 constexpr double Larghezza = 1E-12;  // relative width at which the bisection stops
 
-std::optional<double> Lato(double f, double base, const std::function<Confronto(double)>& confronto)
+struct EsitoLato {
+    std::optional<double> Bordo;
+    bool OltreDati = false;
+};
+
+EsitoLato Lato(double f, double base, const std::function<Confronto(double)>& confronto)
 {
     double dentro = f;
     for (int k = 1; k <= Passi; ++k) {
         const double fuori = f * std::pow(base, static_cast<double>(k) / Passi);
         const Confronto qui = confronto(fuori);
-        if (qui == Confronto::Indefinito) {
-            return std::nullopt;  // not guessed across a point that cannot be evaluated
+        if (qui == Confronto::Indefinito || qui == Confronto::OltreDati) {
+            // Not guessed across a point that cannot be evaluated.
+            return {.Bordo = std::nullopt, .OltreDati = qui == Confronto::OltreDati};
         }
         if (qui == Confronto::Raggiunto) {
             double esterno = fuori;
@@ -34,11 +40,11 @@ std::optional<double> Lato(double f, double base, const std::function<Confronto(
                     dentro = medio;
                 }
             }
-            return dentro + (esterno - dentro) / 2;
+            return {.Bordo = dentro + (esterno - dentro) / 2};
         }
         dentro = fuori;
     }
-    return std::nullopt;
+    return {};
 }
 
 }  // namespace
@@ -46,13 +52,18 @@ std::optional<double> Lato(double f, double base, const std::function<Confronto(
 Banda BandaAttorno(double f, const std::function<Confronto(double)>& confronto)
 {
     const Confronto alCentro = confronto(f);
-    if (alCentro == Confronto::Indefinito) {
-        return {};
+    if (alCentro == Confronto::Indefinito || alCentro == Confronto::OltreDati) {
+        return {.Inferiore = std::nullopt, .Superiore = std::nullopt,
+                .InferioreOltreDati = alCentro == Confronto::OltreDati,
+                .SuperioreOltreDati = alCentro == Confronto::OltreDati};
     }
     if (alCentro == Confronto::Raggiunto) {
-        return {f, f};
+        return {.Inferiore = f, .Superiore = f};
     }
-    return {Lato(f, 1 / AmpiezzaRicerca, confronto), Lato(f, AmpiezzaRicerca, confronto)};
+    const EsitoLato sotto = Lato(f, 1 / AmpiezzaRicerca, confronto);
+    const EsitoLato sopra = Lato(f, AmpiezzaRicerca, confronto);
+    return {.Inferiore = sotto.Bordo, .Superiore = sopra.Bordo, .InferioreOltreDati = sotto.OltreDati,
+            .SuperioreOltreDati = sopra.OltreDati};
 }
 
 }  // namespace analisi

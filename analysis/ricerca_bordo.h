@@ -11,6 +11,7 @@ enum class Confronto {
     Dentro,      // not reached
     Raggiunto,   // reached or met exactly
     Indefinito,  // the network cannot be worked out there
+    OltreDati,   // beyond the data the network is known from
 };
 
 // The nearest frequencies below and above f (finite, above 0) at which
@@ -20,6 +21,7 @@ enum class Confronto {
 // ends, which is as far as a subnormal f can be halved. Raggiunto at f gives
 // both edges at f, Indefinito at f none; Indefinito on a side's grid leaves
 // that side empty, and inside a bisection it counts as not reached.
+// OltreDati acts as Indefinito and marks the side it ends as OltreDati.
 Banda BandaAttorno(double f, const std::function<Confronto(double)>& confronto);
 
 }  // namespace analisi

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <complex>
 
+#include "analysis/perdite.h"
+
 namespace analisi {
 
 namespace {
@@ -103,6 +105,19 @@ std::optional<Impedenza> ImpedenzaAdattamentoSimultaneo(const touchstone::Dati& 
 std::optional<Impedenza> ZiDalFile(const touchstone::Dati& dati, SceltaZi scelta, double fx)
 {
     return scelta == SceltaZi::UscitaChiusaSuR ? ImpedenzaIngresso(dati, fx) : ImpedenzaAdattamentoSimultaneo(dati, fx);
+}
+
+bool EntroDati(const touchstone::Dati& dati, double fx)
+{
+    return !dati.Frequenze.empty() && fx >= dati.Frequenze.front() && fx <= dati.Frequenze.back();
+}
+
+std::optional<Impedenza> TransistoreA(const Rete& rete, const std::optional<TransistorDaFile>& file, double fx)
+{
+    if (file) {
+        return ZiDalFile(*file->Dati, file->Scelta, fx);
+    }
+    return TransistoreDaiCampi(rete, fx);
 }
 
 }  // namespace analisi

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "analysis/rete.h"
@@ -35,5 +36,19 @@ enum class SceltaZi { UscitaChiusaSuR, AdattamentoSimultaneo };
 // place of the fixed-reactance model: PuntiRete(rete, *zi, fx). Empty where
 // the file has nothing for fx.
 std::optional<Impedenza> ZiDalFile(const touchstone::Dati& dati, SceltaZi scelta, double fx);
+
+// A loaded file standing for the transistor in a sweep. The data never
+// change once read, so the same pointer and choice are the same input.
+struct TransistorDaFile {
+    std::shared_ptr<const touchstone::Dati> Dati;  // never null
+    SceltaZi Scelta;
+};
+
+// Whether fx lies within the file's frequencies, ends included.
+bool EntroDati(const touchstone::Dati& dati, double fx);
+
+// The transistor at fx: the file's Zi where there is a file, empty where it
+// has none for fx; otherwise the fields' Ri with Xi's fixed part.
+std::optional<Impedenza> TransistoreA(const Rete& rete, const std::optional<TransistorDaFile>& file, double fx);
 
 }  // namespace analisi

@@ -11,10 +11,12 @@
 #include <ostream>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "analysis/analisi_progetto.h"
 #include "matching/calcola_c1c2.h"
+#include "touchstone/touchstone.h"
 #include "progetto.h"
 
 namespace {
@@ -90,9 +92,16 @@ bool Uguali(const analisi::Stadi& a, const analisi::Stadi& b)
 
 bool Uguali(const analisi::Banda& a, const analisi::Banda& b)
 {
-    const auto& [inferiore, superiore] = a;
-    const auto& [inferiore_, superiore_] = b;
-    return Tutti(std::pair{inferiore, inferiore_}, std::pair{superiore, superiore_});
+    const auto& [inferiore, superiore, inferioreOltre, superioreOltre] = a;
+    const auto& [inferiore_, superiore_, inferioreOltre_, superioreOltre_] = b;
+    return Tutti(std::pair{inferiore, inferiore_}, std::pair{superiore, superiore_},
+                 std::pair{inferioreOltre, inferioreOltre_}, std::pair{superioreOltre, superioreOltre_});
+}
+
+// The same file is the same data, never an equal copy.
+bool Uguali(const std::optional<analisi::TransistorDaFile>& a, const std::optional<analisi::TransistorDaFile>& b)
+{
+    return a.has_value() == b.has_value() && (!a || (a->Dati == b->Dati && a->Scelta == b->Scelta));
 }
 
 bool Uguali(const analisi::Trimmer& a, const analisi::Trimmer& b)
@@ -122,10 +131,11 @@ bool Uguali(const matching::EsitoCalcolo& a, const matching::EsitoCalcolo& b)
 // compile here until it is compared too.
 void ControllaUguali(const AnalisiProgetto& attesa, const AnalisiProgetto& data, const std::string& dove)
 {
-    const auto& [progetto, scelte, spazzata, stadi, banda, bordi, trimmerC1, trimmerC2, dispersione, l1, c,
+    const auto& [progetto, scelte, file, spazzata, stadi, banda, bordi, trimmerC1, trimmerC2, dispersione, l1, c,
                  adattamento] = attesa;
     EXPECT_TRUE(Uguali(progetto, data.Progetto)) << dove << ": Progetto";
     EXPECT_TRUE(Uguali(scelte, data.Scelte)) << dove << ": Scelte";
+    EXPECT_TRUE(Uguali(file, data.File)) << dove << ": File";
     EXPECT_TRUE(UgualiPunti(spazzata, data.Spazzata)) << dove << ": Spazzata";
     EXPECT_TRUE(Uguali(stadi, data.StadiF)) << dove << ": StadiF";
     EXPECT_TRUE(Uguali(banda, data.EsitoBanda)) << dove << ": EsitoBanda";
@@ -151,9 +161,27 @@ Rete Risolvi(Rete r)
     return r;
 }
 
+// A transistor's data over part of the sweep only, so that its curves stop
+// and a band side can run beyond them.
+std::shared_ptr<const touchstone::Dati> Dati(double fuoriDi)
+{
+    const auto letti = touchstone::Leggi("# MHz S MA R 50\n"
+                                         "420 0.93 168 2.1 79 0.040 22 0.62 -152\n"
+                                         "470 0.92 166 1.9 76 0.042 21 0.60 -154\n"
+                                         "540 0.91 163 1.7 72 0.045 19 0.58 -157\n",
+                                         2);
+    auto dati = std::get<touchstone::Dati>(letti);
+    dati.S[1][0] *= fuoriDi;
+    return std::make_shared<const touchstone::Dati>(std::move(dati));
+}
+
+const auto FileA = Dati(1);
+const auto FileB = Dati(1.01);
+
 struct Stato {
     Rete rete = progetto::Predefinita();
     Impostazioni scelte = Predefinite;
+    std::optional<analisi::TransistorDaFile> file;
 };
 
 // One edit of one input, as either window makes it.
@@ -202,6 +230,14 @@ const Modifica RiNaN{"Ri NaN", [](Stato& s) { s.rete.Ri = NaN; }};
 // The same design matched again: the same bits.
 const Modifica Ricalcola{"recalculate", [](Stato& s) { s.rete = Risolvi(s.rete); }};
 const Modifica Predefinito{"defaults", [](Stato& s) { s = Stato{}; }};
+const Modifica CaricaA{"file A", [](Stato& s) { s.file = {FileA, analisi::SceltaZi::UscitaChiusaSuR}; }};
+const Modifica CaricaB{"file B", [](Stato& s) { s.file = {FileB, analisi::SceltaZi::UscitaChiusaSuR}; }};
+const Modifica Simultaneo{"simultaneous match", [](Stato& s) {
+                              if (s.file) {
+                                  s.file->Scelta = analisi::SceltaZi::AdattamentoSimultaneo;
+                              }
+                          }};
+const Modifica Scollega{"no file", [](Stato& s) { s.file.reset(); }};
 
 struct Sequenza {
     const char* nome;
@@ -212,9 +248,10 @@ void PrintTo(const Sequenza& s, std::ostream* uscita) { *uscita << s.nome; }
 
 // Every input edited, then the same edits in other orders, back and forth,
 // and through NaN and −0, which must never pass for an unchanged input.
-const std::vector<Modifica> Tutte{Vswr25,      Dispersione30, FMin400, Rs75,      Tolleranza10, F480,
-                                  FMax520,     Xi8,           L1a47,   Ricalcola, Lpar3,        Dispersione0,
-                                  C2Ritoccato, CMenoZero,     VswrNaN, FMaxNaN,   RiNaN,        Predefinito};
+const std::vector<Modifica> Tutte{Vswr25,    Dispersione30, CaricaA,    FMin400,   Rs75,     Tolleranza10, F480,
+                                  FMax520,   Simultaneo,    Xi8,        L1a47,     CaricaB,  Ricalcola,    Lpar3,
+                                  Scollega,  Dispersione0,  C2Ritoccato, CMenoZero, VswrNaN, FMaxNaN,      RiNaN,
+                                  Predefinito};
 
 std::vector<Modifica> AlContrario(std::vector<Modifica> m) { return {m.rbegin(), m.rend()}; }
 
@@ -237,6 +274,7 @@ const Sequenza Sequenze[] = {
     {"ZeroThenMinusZero", {CMenoZero, Ricalcola, Predefinito, CMenoZero}},
     {"DesignBetweenSettings", {FMin400, F480, FMin400, Vswr25, L1a47, Vswr25, Dispersione30, Ricalcola, Predefinito}},
     {"SettingsBetweenDesigns", {F480, Vswr25, Predefinito, Dispersione30, F480, Tolleranza10, L1a47, FMax520}},
+    {"FileBetweenSettings", {CaricaA, Vswr25, CaricaB, FMin400, Simultaneo, Vswr2, Scollega, Vswr25, CaricaA}},
 };
 
 class AggiornaAnalisi : public testing::TestWithParam<Sequenza> {};
@@ -244,14 +282,14 @@ class AggiornaAnalisi : public testing::TestWithParam<Sequenza> {};
 TEST_P(AggiornaAnalisi, EveryStepEqualsTheAnalysisWorkedOutAfresh)
 {
     Stato stato;
-    auto analisi = analisi::AggiornaAnalisi(nullptr, stato.rete, stato.scelte);
-    ControllaUguali(analisi::AnalizzaProgetto(stato.rete, stato.scelte), *analisi, "start");
+    auto analisi = analisi::AggiornaAnalisi(nullptr, stato.rete, stato.scelte, stato.file);
+    ControllaUguali(analisi::AnalizzaProgetto(stato.rete, stato.scelte, stato.file), *analisi, "start");
     std::string dove;
     for (const Modifica& m : GetParam().passi) {
         m.applica(stato);
         dove += std::string(dove.empty() ? "" : ", ") + m.nome;
-        analisi = analisi::AggiornaAnalisi(analisi, stato.rete, stato.scelte);
-        ControllaUguali(analisi::AnalizzaProgetto(stato.rete, stato.scelte), *analisi, dove);
+        analisi = analisi::AggiornaAnalisi(analisi, stato.rete, stato.scelte, stato.file);
+        ControllaUguali(analisi::AnalizzaProgetto(stato.rete, stato.scelte, stato.file), *analisi, dove);
     }
 }
 
