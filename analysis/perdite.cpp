@@ -97,4 +97,22 @@ Impedenza IngressoConPerdite(const Rete& rete, const Perdite& perdite, double fx
     return ScalaConPerdite(rete, *resistenze, TransistoreDaiCampi(rete, fx), fx).Impedenze.Ingresso;
 }
 
+std::optional<Impedenza> TransistorDaIngressoConPerdite(const Rete& rete, const Perdite& perdite, Impedenza ingresso,
+                                                        double fx)
+{
+    const auto resistenze = ResistenzeDiPerdita(rete, perdite);
+    if (!resistenze || !matching::TuttiFiniti({ingresso.real(), ingresso.imag(), fx}) || !(fx > 0)) {
+        return std::nullopt;
+    }
+    const double XLpar = ReattanzaInduttanza(rete.Lpar, fx);
+    // ScalaConPerdite's steps undone from the generator's side: C1's branch, C2's, L1, C.
+    const Impedenza conC2 = ingresso - Impedenza(resistenze->C1, ReattanzaCapacita(rete.C1, fx) + XLpar);
+    const auto conL1 = SenzaParallelo(conC2, Impedenza(resistenze->C2, ReattanzaCapacita(rete.C2, fx) + XLpar));
+    if (!conL1) {
+        return std::nullopt;
+    }
+    const Impedenza conC = *conL1 - Impedenza(resistenze->L1, ReattanzaInduttanza(rete.L1, fx));
+    return SenzaParallelo(conC, Impedenza(resistenze->C, ReattanzaCapacita(CapacitaFissa(rete), fx)));
+}
+
 }  // namespace analisi

@@ -50,4 +50,10 @@ ScalaPerdite ScalaConPerdite(const Rete& rete, const ResistenzePerdita& resisten
 // Callers test with std::isfinite.
 Impedenza IngressoConPerdite(const Rete& rete, const Perdite& perdite, double fx);
 
+// The inverse of the lossy ladder at fx: the Zt that gives `ingresso` with
+// the parts of `rete` and their loss resistances. Empty where
+// ResistenzeDiPerdita is, at a pole, and for values that are not finite.
+std::optional<Impedenza> TransistorDaIngressoConPerdite(const Rete& rete, const Perdite& perdite, Impedenza ingresso,
+                                                        double fx);
+
 }  // namespace analisi

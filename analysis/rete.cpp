@@ -35,20 +35,6 @@ Stadi NessunoStadio()
 // No capacitor: a tiny one, as in the match.
 double CondensatoreC(const Rete& rete) { return rete.C == 0 ? 0.00001 : rete.C; }
 
-// Z less a branch of reactance X that was across it: 1/Z − 1/(jX), inverted.
-// Empty where Z is the branch itself, which then hides what lies behind it.
-std::optional<Impedenza> SenzaParallelo(Impedenza z, double X)
-{
-    const Impedenza ramo(0, X);
-    if (ramo == z) {
-        return std::nullopt;
-    }
-    const Impedenza resto = z * ramo / (ramo - z);
-    if (!std::isfinite(resto.real()) || !std::isfinite(resto.imag())) {
-        return std::nullopt;
-    }
-    return resto;
-}
 
 }  // namespace
 
@@ -82,6 +68,18 @@ Stadi PuntiRete(const Rete& rete, Impedenza transistore, double fx)
     return {.Transistore = transistore, .ConC = conC, .ConL1 = conL1, .ConC2 = conC2, .Ingresso = ingresso};
 }
 
+std::optional<Impedenza> SenzaParallelo(Impedenza z, Impedenza ramo)
+{
+    if (ramo == z) {
+        return std::nullopt;
+    }
+    const Impedenza resto = z * ramo / (ramo - z);
+    if (!std::isfinite(resto.real()) || !std::isfinite(resto.imag())) {
+        return std::nullopt;
+    }
+    return resto;
+}
+
 std::optional<Impedenza> TransistorDaIngresso(const Rete& rete, Impedenza ingresso, double fx)
 {
     if (!matching::TuttiFiniti({ingresso.real(), ingresso.imag(), rete.Lpar, rete.L1, rete.C, rete.C1, rete.C2, fx})) {
@@ -90,12 +88,12 @@ std::optional<Impedenza> TransistorDaIngresso(const Rete& rete, Impedenza ingres
     const double XLpar = ReattanzaInduttanza(rete.Lpar, fx);
     // The forward steps undone from the generator's side: C1's branch, C2's, L1, C.
     const Impedenza conC2 = ingresso - Impedenza(0, ReattanzaCapacita(rete.C1, fx) + XLpar);
-    const auto conL1 = SenzaParallelo(conC2, ReattanzaCapacita(rete.C2, fx) + XLpar);
+    const auto conL1 = SenzaParallelo(conC2, Impedenza(0, ReattanzaCapacita(rete.C2, fx) + XLpar));
     if (!conL1) {
         return std::nullopt;
     }
     const Impedenza conC = *conL1 - Impedenza(0, ReattanzaInduttanza(rete.L1, fx));
-    return SenzaParallelo(conC, ReattanzaCapacita(CondensatoreC(rete), fx));
+    return SenzaParallelo(conC, Impedenza(0, ReattanzaCapacita(CondensatoreC(rete), fx)));
 }
 
 std::array<Elemento, 4> Elementi(const Stadi& s)

@@ -39,6 +39,11 @@ Stadi PuntiRete(const Rete& rete, double fx);
 // values give NaN stages as above.
 Stadi PuntiRete(const Rete& rete, Impedenza transistore, double fx);
 
+// Z less a branch that was across it: 1/Z − 1/ramo, inverted. Empty where Z
+// is the branch itself, which then hides what lies behind it, and where the
+// rest is not finite.
+std::optional<Impedenza> SenzaParallelo(Impedenza z, Impedenza ramo);
+
 // The inverse of the ladder at fx: the Zt that gives `ingresso` with the parts
 // of `rete`, so a measured Zin tells the transistor impedance really present.
 // Empty at a pole (a branch that hides everything behind it) and when any

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "analysis/adattamento_perdite.h"
 #include "analysis/transistor_file.h"
 
 namespace analisi {
@@ -18,6 +19,26 @@ Verso VersoDi(double variazione, double delProgetto)
     return variazione > 0 ? Verso::Aumentare : Verso::Diminuire;
 }
 
+Ritaratura Componi(const Rete& progetto, Impedenza ingresso, Impedenza reale, const matching::EsitoCalcolo& adattamento)
+{
+    const double variazioneC1 = adattamento.Riuscito ? adattamento.C1 - progetto.C1 : 0;
+    const double variazioneC2 = adattamento.Riuscito ? adattamento.C2 - progetto.C2 : 0;
+    return Ritaratura{.Ingresso = ingresso,
+                      .ZiReale = reale,
+                      .Adattamento = adattamento,
+                      .VariazioneC1 = variazioneC1,
+                      .VariazioneC2 = variazioneC2,
+                      .VersoC1 = VersoDi(variazioneC1, progetto.C1),
+                      .VersoC2 = VersoDi(variazioneC2, progetto.C2)};
+}
+
+// The lossless match of a transistor impedance, with the design's other parts.
+matching::EsitoCalcolo AdattamentoDi(const Rete& progetto, Impedenza reale)
+{
+    return matching::CalcolaC1C2(progetto.Rs, reale.real(), reale.imag(), progetto.Lpar, progetto.f, progetto.L1,
+                                 progetto.C);
+}
+
 }  // namespace
 
 std::optional<Ritaratura> RitaraDaMisura(const Rete& progetto, const touchstone::Dati& misura)
@@ -32,17 +53,38 @@ std::optional<Ritaratura> RitaraDaMisura(const Rete& progetto, const touchstone:
     if (!reale) {
         return std::nullopt;
     }
-    const auto adattamento = matching::CalcolaC1C2(progetto.Rs, reale->real(), reale->imag(), progetto.Lpar,
-                                                   progetto.f, progetto.L1, progetto.C);
-    const double variazioneC1 = adattamento.Riuscito ? adattamento.C1 - progetto.C1 : 0;
-    const double variazioneC2 = adattamento.Riuscito ? adattamento.C2 - progetto.C2 : 0;
-    return Ritaratura{.Ingresso = *ingresso,
-                      .ZiReale = *reale,
-                      .Adattamento = adattamento,
-                      .VariazioneC1 = variazioneC1,
-                      .VariazioneC2 = variazioneC2,
-                      .VersoC1 = VersoDi(variazioneC1, progetto.C1),
-                      .VersoC2 = VersoDi(variazioneC2, progetto.C2)};
+    return Componi(progetto, *ingresso, *reale, AdattamentoDi(progetto, *reale));
+}
+
+std::optional<Ritaratura> RitaraDaMisura(const Rete& progetto, const Perdite& perdite, const touchstone::Dati& misura)
+{
+    const auto ingresso = ImpedenzaIngresso(misura, progetto.f);
+    if (!ingresso) {
+        return std::nullopt;
+    }
+    const auto reale = TransistorDaIngressoConPerdite(progetto, perdite, *ingresso, progetto.f);
+    if (!reale) {
+        return std::nullopt;
+    }
+    matching::EsitoCalcolo adattamento = AdattamentoDi(progetto, *reale);
+    if (adattamento.Riuscito) {
+        // The transistor found is taken as a fixed reactance at f, where the match is solved.
+        Rete ritarata = progetto;
+        ritarata.Ri = reale->real();
+        ritarata.Xi = reale->imag();
+        ritarata.C1 = adattamento.C1;
+        ritarata.C2 = adattamento.C2;
+        const AdattamentoPerdite conPerdite = AdattamentoConPerdite(ritarata, perdite);
+        adattamento.Riuscito = conPerdite.C1.has_value();
+        if (adattamento.Riuscito) {
+            ritarata.C1 = *conPerdite.C1;
+            ritarata.C2 = *conPerdite.C2;
+            const Impedenza zin = IngressoConPerdite(ritarata, perdite, progetto.f);
+            adattamento = {.Riuscito = true, .FuoriScala = false, .C1 = ritarata.C1, .C2 = ritarata.C2,
+                           .Rin = zin.real(), .Xin = zin.imag()};
+        }
+    }
+    return Componi(progetto, *ingresso, *reale, adattamento);
 }
 
 }  // namespace analisi

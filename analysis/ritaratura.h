@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "analysis/perdite.h"
 #include "analysis/rete.h"
 #include "matching/calcola_c1c2.h"
 #include "touchstone/touchstone.h"
@@ -27,5 +28,13 @@ struct Ritaratura {
 // at the design's f). Empty where the file has nothing at f, or where the
 // network hides the transistor (a pole of the ladder).
 std::optional<Ritaratura> RitaraDaMisura(const Rete& progetto, const touchstone::Dati& misura);
+
+// The same for the network as built with lossy parts: the transistor worked
+// back through the lossy ladder, and the trimmers of the match solved again
+// with the losses (AdattamentoConPerdite, from the lossless match of that
+// transistor). Adattamento then holds C1', C2' and the lossy Zin they give;
+// not Riuscito where no lossy match exists.
+std::optional<Ritaratura> RitaraDaMisura(const Rete& progetto, const Perdite& perdite,
+                                         const touchstone::Dati& misura);
 
 }  // namespace analisi

@@ -5,6 +5,7 @@
 
 #include "analysis/ritaratura.h"
 #include "oracolo.h"
+#include "oracolo_perdite.h"
 #include "progetto.h"
 
 namespace {
@@ -35,6 +36,15 @@ touchstone::Dati Misura(const Rete& r, Impedenza zt, double R, int porte)
         dati.S.push_back({(z - R) / (z + R), altro, altro, altro});
     }
     return dati;
+}
+
+// The same network as built with lossy parts: each with its series loss
+// resistance, found at the design's f from its Q there.
+Impedenza IngressoConPerditeOracolo(const Rete& r, const oracolo::Q& q, Impedenza zt, double fx)
+{
+    const oracolo::Parti p = oracolo::PartiA(r, q, fx);
+    const auto z3 = oracolo::Parallelo(oracolo::Parallelo(zt, p.C) + p.L1, p.C2 + oracolo::Induttanza(r.Lpar, fx));
+    return z3 + p.C1 + oracolo::Induttanza(r.Lpar, fx);
 }
 
 bool Vicine(Impedenza a, Impedenza b, double relativo) { return std::abs(a - b) <= relativo * std::abs(b); }
@@ -92,6 +102,46 @@ TEST(RitaraDaMisuraDelProgetto, TheDesignedTransistorAsksForNoChangeWorthShowing
     EXPECT_NEAR(r->VariazioneC2, 0, 1E-9 * rete.C2);
     EXPECT_EQ(r->VersoC1, Verso::Invariato);
     EXPECT_EQ(r->VersoC2, Verso::Invariato);
+}
+
+// The defaults' network built with QL1 100, QC 500, QTrimmer 300 around a
+// transistor other than the designed one, and measured: the lossy retuning
+// finds that transistor, and trimmers that bring the lossy Zin to Rs.
+TEST(RitaraDaMisuraConPerdite, FindsTheTransistorBehindTheLossesAndMatchesIt)
+{
+    const Rete rete = progetto::Predefinita();
+    const oracolo::Q q{100, 500, 300};
+    const Impedenza vero(3.2, 6.8);
+    touchstone::Dati misura{.Porte = 1, .Riferimento = 50, .Frequenze = {}, .S = {}};
+    for (double fattore : {0.9, 1.0, 1.1}) {
+        const Impedenza z = IngressoConPerditeOracolo(rete, q, vero, rete.f * fattore);
+        misura.Frequenze.push_back(rete.f * fattore);
+        misura.S.push_back({(z - 50.0) / (z + 50.0), 0.0, 0.0, 0.0});
+    }
+    const auto r = analisi::RitaraDaMisura(rete, {q.L1, q.C, q.Trimmer}, misura);
+    ASSERT_TRUE(r.has_value());
+    EXPECT_TRUE(Vicine(r->ZiReale, vero, 1E-9)) << r->ZiReale;
+    ASSERT_TRUE(r->Adattamento.Riuscito);
+    // The retuned trimmers carry the loss of their own values, found at f.
+    Rete ritarata = rete;
+    ritarata.C1 = r->Adattamento.C1;
+    ritarata.C2 = r->Adattamento.C2;
+    const Impedenza adattata = IngressoConPerditeOracolo(ritarata, q, vero, rete.f);
+    EXPECT_LE(std::abs(adattata - rete.Rs), 1E-8 * rete.Rs) << adattata;
+    EXPECT_NEAR(r->Adattamento.Rin, adattata.real(), 1E-8 * rete.Rs);
+    EXPECT_NEAR(r->VariazioneC1, ritarata.C1 - rete.C1, 1E-12);
+    EXPECT_EQ(r->VersoC1, ritarata.C1 > rete.C1 ? Verso::Aumentare : Verso::Diminuire);
+    EXPECT_EQ(r->VersoC2, ritarata.C2 > rete.C2 ? Verso::Aumentare : Verso::Diminuire);
+    // Not the lossless retuning: the losses moved the trimmers.
+    const auto ideale = analisi::RitaraDaMisura(rete, misura);
+    ASSERT_TRUE(ideale && ideale->Adattamento.Riuscito);
+    EXPECT_GT(std::abs(ideale->Adattamento.C1 - r->Adattamento.C1), 1E-3);
+}
+
+TEST(RitaraDaMisuraConPerdite, EmptyForLossesTheNetworkCannotTake)
+{
+    const Rete rete = progetto::Predefinita();
+    EXPECT_FALSE(analisi::RitaraDaMisura(rete, {0, 500, 300}, Misura(rete, {3, 7}, 50, 1)).has_value());
 }
 
 TEST(RitaraDaMisuraDelProgetto, EmptyWhereTheMeasurementDoesNotReachF)

@@ -8,10 +8,12 @@
 #include <optional>
 #include <utility>
 
+#include "analysis/perdite.h"
 #include "analysis/rete.h"
 #include "matching/calcola_c1c2.h"
 #include "matching/reattanze.h"
 #include "oracolo.h"
+#include "oracolo_perdite.h"
 #include "progetto.h"
 
 namespace {
@@ -134,6 +136,69 @@ TEST(TransistorDaIngresso, GivesBackTheTransistorReallyPresent)
     }
     EXPECT_GT(ritarati, progetti.size() / 2);
     EXPECT_LT(nascosti, progetti.size() / 50);  // only near a self-resonance
+}
+
+// The lossy ladder built in SI around a transistor, for a measurement of the
+// network as built.
+Impedenza IngressoConPerditeOracolo(const Rete& r, const oracolo::Q& q, Impedenza zt, double fx)
+{
+    const oracolo::Parti p = oracolo::PartiA(r, q, fx);
+    const auto z1 = oracolo::Parallelo(zt, p.C);
+    const auto z3 = oracolo::Parallelo(z1 + p.L1, p.C2 + oracolo::Induttanza(r.Lpar, fx));
+    return z3 + p.C1 + oracolo::Induttanza(r.Lpar, fx);
+}
+
+TEST(TransistorDaIngressoConPerdite, GivesBackTheTransistorBehindLossyParts)
+{
+    const oracolo::Q q{100, 500, 300};
+    std::size_t nascosti = 0, provati = 0;
+    for (const Rete& rete : progetto::Progetti()) {
+        const Impedenza vero = Reale(rete);
+        for (double fattore : {0.7, 1.0, 1.4}) {
+            const double fx = rete.f * fattore;
+            const auto ritrovato = analisi::TransistorDaIngressoConPerdite(
+                rete, {q.L1, q.C, q.Trimmer}, IngressoConPerditeOracolo(rete, q, vero, fx), fx);
+            if (!analisi::ResistenzeDiPerdita(rete, {q.L1, q.C, q.Trimmer})) {
+                EXPECT_FALSE(ritrovato.has_value());
+                continue;
+            }
+            ASSERT_TRUE(ritrovato.has_value()) << testing::PrintToString(rete) << " fx " << fx;
+            ++provati;
+            // As for the ideal ladder: the losses only damp how much a branch hides.
+            const double amplificazione = Amplificazione(rete, vero, fx);
+            if (amplificazione < 1E5) {
+                EXPECT_TRUE(Vicine(*ritrovato, vero, 1E-9))
+                    << testing::PrintToString(rete) << " fx " << fx << ": " << *ritrovato << " against " << vero;
+            } else {
+                ++nascosti;
+            }
+        }
+    }
+    EXPECT_GT(provati, 0U);
+    EXPECT_LT(nascosti, provati / 50);
+}
+
+// The ideal inverse would take the losses for part of the transistor.
+TEST(TransistorDaIngressoConPerdite, DiffersFromTheIdealInverseByTheLosses)
+{
+    const Rete rete = progetto::Predefinita();
+    const oracolo::Q q{100, 500, 300};
+    const Impedenza vero(2.71, 5.9);
+    const Impedenza misura = IngressoConPerditeOracolo(rete, q, vero, rete.f);
+    const auto conPerdite = analisi::TransistorDaIngressoConPerdite(rete, {q.L1, q.C, q.Trimmer}, misura, rete.f);
+    const auto ideale = analisi::TransistorDaIngresso(rete, misura, rete.f);
+    ASSERT_TRUE(conPerdite && ideale);
+    EXPECT_TRUE(Vicine(*conPerdite, vero, 1E-9)) << *conPerdite;
+    EXPECT_GT(std::abs(*ideale - vero), 0.05) << *ideale;
+}
+
+TEST(TransistorDaIngressoConPerdite, EmptyForRefusedLossesOrInputs)
+{
+    const Rete rete = progetto::Predefinita();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_FALSE(analisi::TransistorDaIngressoConPerdite(rete, {0, 500, 300}, {50, 0}, rete.f));
+    EXPECT_FALSE(analisi::TransistorDaIngressoConPerdite(rete, {100, 500, 300}, {nan, 0}, rete.f));
+    EXPECT_FALSE(analisi::TransistorDaIngressoConPerdite(rete, {100, 500, 300}, {50, 0}, 0));
 }
 
 TEST(TransistorDaIngresso, EmptyWhereTheShuntBranchHidesTheRest)
