@@ -108,15 +108,22 @@ QString FraseBanda(const analisi::AnalisiProgetto& a)
         testo += QStringLiteral("da ") + TestoCifre(*b.Inferiore, cifre.Inferiore) + QStringLiteral(" a ") +
                  TestoCifre(*b.Superiore, cifre.Superiore) + QStringLiteral(" MHz (") + TestoCifre(larghezza) +
                  QStringLiteral(" MHz, ") + TestoCifre(larghezza / f * 100) + QStringLiteral(" %)");
+    } else if (b.InferioreOltreDati && b.SuperioreOltreDati) {
+        testo += QStringLiteral("oltre i dati da entrambi i lati");
     } else {
-        // Where the search gave up, rather than arithmetic left to the reader.
-        testo += QStringLiteral("da ") +
-                 (b.Inferiore ? TestoCifre(*b.Inferiore)
-                              : QStringLiteral("sotto ") + TestoCifre(f / analisi::AmpiezzaRicerca)) +
-                 QStringLiteral(" MHz a ") +
-                 (b.Superiore ? TestoCifre(*b.Superiore)
-                              : QStringLiteral("sopra ") + TestoCifre(f * analisi::AmpiezzaRicerca)) +
-                 QStringLiteral(" MHz");
+        // Where the search gave up, rather than arithmetic left to the reader;
+        // with a transistor's file, where its data ended first.
+        const QString sotto = b.Inferiore           ? TestoCifre(*b.Inferiore) + QStringLiteral(" MHz")
+                              : b.InferioreOltreDati ? QStringLiteral("oltre i dati")
+                                                     : QStringLiteral("sotto ") +
+                                                           TestoCifre(f / analisi::AmpiezzaRicerca) +
+                                                           QStringLiteral(" MHz");
+        const QString sopra = b.Superiore           ? TestoCifre(*b.Superiore) + QStringLiteral(" MHz")
+                              : b.SuperioreOltreDati ? QStringLiteral("oltre i dati")
+                                                     : QStringLiteral("sopra ") +
+                                                           TestoCifre(f * analisi::AmpiezzaRicerca) +
+                                                           QStringLiteral(" MHz");
+        testo += QStringLiteral("da ") + sotto + QStringLiteral(" a ") + sopra;
     }
     QStringList fuori;
     if (b.Inferiore && *b.Inferiore < a.Scelte.FMin) {

@@ -17,6 +17,7 @@ struct CasoBanda {
     double f, fMin, fMax, vswr;
     std::optional<double> inferiore, superiore;
     const char* frase;
+    bool inferioreOltreDati = false, superioreOltreDati = false;
 };
 
 void PrintTo(const CasoBanda& c, std::ostream* uscita) { *uscita << c.nome; }
@@ -29,7 +30,8 @@ TEST_P(FraseDellaBanda, EdgesWithTheirDigitsNotesAndSearchLimits)
     analisi::AnalisiProgetto a{};
     a.Progetto.f = c.f;
     a.Scelte = {.FMin = c.fMin, .FMax = c.fMax, .VswrLimite = c.vswr, .DispersioneTransistor = 20, .TolleranzaLC = 5};
-    a.EsitoBanda = {c.inferiore, c.superiore};
+    a.EsitoBanda = {.Inferiore = c.inferiore, .Superiore = c.superiore, .InferioreOltreDati = c.inferioreOltreDati,
+                    .SuperioreOltreDati = c.superioreOltreDati};
     EXPECT_EQ(finestra_analisi::FraseBanda(a).toStdString(), std::string(c.frase));
 }
 
@@ -54,6 +56,15 @@ INSTANTIATE_TEST_SUITE_P(
                   "Banda con VSWR \u2264 3: da 357.0 MHz a sopra 4700 MHz"},
         CasoBanda{"NoEdgeAtAll", 144, 100, 200, 50, std::nullopt, std::nullopt,
                   "Banda con VSWR \u2264 50: da sotto 14.40 MHz a sopra 1440 MHz"},
+        // With a transistor's file, a side can run out of data before the limit.
+        CasoBanda{"LowerBeyondTheData", 470, 352.5, 587.5, 2, std::nullopt, 484.663,
+                  "Banda con VSWR \u2264 2: da oltre i dati a 484.7 MHz", true, false},
+        CasoBanda{"UpperBeyondTheData", 470, 352.5, 587.5, 2, 454.632, std::nullopt,
+                  "Banda con VSWR \u2264 2: da 454.6 MHz a oltre i dati", false, true},
+        CasoBanda{"UpperBeyondTheDataLowerBeyondTheSearch", 470, 352.5, 587.5, 50, std::nullopt, std::nullopt,
+                  "Banda con VSWR \u2264 50: da sotto 47.00 MHz a oltre i dati", false, true},
+        CasoBanda{"BothBeyondTheData", 470, 352.5, 587.5, 2, std::nullopt, std::nullopt,
+                  "Banda con VSWR \u2264 2: oltre i dati da entrambi i lati", true, true},
         CasoBanda{"ENotation", 1E-300, 7.5E-301, 1.25E-300, 2, 9.858E-301, 1.0144E-300,
                   "Banda con VSWR \u2264 2: da 9.858E-301 a 1.0144E-300 MHz (2.860E-302 MHz, 2.860 %)"}),
     [](const testing::TestParamInfo<CasoBanda>& info) { return std::string(info.param.nome); });
