@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "progetto/progetto.h"
 
@@ -20,6 +21,13 @@ inline constexpr std::string_view Analisi = "analisi";
 inline constexpr std::string_view File = "file";
 inline constexpr std::string_view Nome = "nome";
 inline constexpr std::string_view Testo = "testo";
+inline constexpr std::string_view Transistor = "transistor";
+// Inside "transistor": which of its impedances the window uses.
+inline constexpr std::string_view Impedenza = "impedenza";
+inline constexpr std::array<std::pair<ZiScelta, std::string_view>, 2> ValoriImpedenza{{
+    {ZiScelta::UscitaChiusa, "uscita"},
+    {ZiScelta::AdattamentoSimultaneo, "simultaneo"},
+}};
 
 template <class Struttura, class Tipo>
 struct Chiave {
@@ -50,7 +58,7 @@ inline constexpr std::array<Chiave<CampiAnalisi, std::optional<std::string>>, 9>
 }};
 
 inline constexpr std::array<Chiave<FileInclusi, std::optional<FileIncluso>>, 2> DiFile{{
-    {"transistor", &FileInclusi::Transistor},
+    {Transistor, &FileInclusi::Transistor},
     {"misura", &FileInclusi::Misura},
 }};
 

@@ -44,6 +44,7 @@ Nomi NomiNoti()
         nomi.insert(Sotto(file, chiavi::Nome));
         nomi.insert(Sotto(file, chiavi::Testo));
     }
+    nomi.insert(Sotto(Sotto(chiavi::File, chiavi::Transistor), chiavi::Impedenza));
     return nomi;
 }
 
@@ -202,6 +203,21 @@ Lettura ProgettoDa(const ChiaviLette& lette)
             if (!v.Riuscita()) {
                 return Rifiuto(std::move(v.Errore));
             }
+        }
+    }
+    if (p.File.Transistor) {
+        const std::string nome = Sotto(Sotto(chiavi::File, chiavi::Transistor), chiavi::Impedenza);
+        if (const auto valore = v.Testo(nome, false)) {
+            for (const auto& [scelta, testo] : chiavi::ValoriImpedenza) {
+                if (*valore == testo) {
+                    p.File.ZiTransistor = scelta;
+                }
+            }
+            if (!p.File.ZiTransistor) {
+                return Rifiuto("La chiave «" + nome + "» deve valere «uscita» o «simultaneo».");
+            }
+        } else if (!v.Riuscita()) {
+            return Rifiuto(std::move(v.Errore));
         }
     }
     return {.Letto = std::move(p), .Errore = {}};

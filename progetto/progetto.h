@@ -27,8 +27,13 @@ struct FileIncluso {
     bool operator==(const FileIncluso&) const = default;
 };
 
+// Which of a transistor file's impedances stands for the transistor.
+enum class ZiScelta { UscitaChiusa, AdattamentoSimultaneo };
+
 struct FileInclusi {
     std::optional<FileIncluso> Transistor, Misura;
+    // Written with the transistor's file; absent, the window's default.
+    std::optional<ZiScelta> ZiTransistor;
     bool operator==(const FileInclusi&) const = default;
 };
 

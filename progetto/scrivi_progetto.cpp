@@ -46,6 +46,13 @@ std::string Scrivi(const Progetto& progetto)
             file[std::string(chiave.Nome)] = Incluso(*incluso);
         }
     }
+    if (progetto.File.Transistor && progetto.File.ZiTransistor) {
+        for (const auto& [scelta, valore] : chiavi::ValoriImpedenza) {
+            if (scelta == *progetto.File.ZiTransistor) {
+                file[std::string(chiavi::Transistor)][std::string(chiavi::Impedenza)] = std::string(valore);
+            }
+        }
+    }
     j[std::string(chiavi::File)] = std::move(file);
 
     return j.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";

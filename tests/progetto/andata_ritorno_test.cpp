@@ -104,6 +104,12 @@ INSTANTIATE_TEST_SUITE_P(
                     Parziale{"no_files", Con([](Progetto& p) { p.File = {}; })},
                     Parziale{"only_measurement", Con([](Progetto& p) { p.File.Transistor.reset(); })},
                     Parziale{"only_transistor", Con([](Progetto& p) { p.File.Misura.reset(); })},
+                    Parziale{"transistor_output_closed", Con([](Progetto& p) {
+                                 p.File.ZiTransistor = file_progetto::ZiScelta::UscitaChiusa;
+                             })},
+                    Parziale{"transistor_simultaneous_match", Con([](Progetto& p) {
+                                 p.File.ZiTransistor = file_progetto::ZiScelta::AdattamentoSimultaneo;
+                             })},
                     Parziale{"nothing_but_form1", Progetto{}}),
     [](const testing::TestParamInfo<Parziale>& info) { return std::string(info.param.nome); });
 

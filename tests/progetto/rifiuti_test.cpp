@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 
 #include "progetto/leggi_progetto.h"
 
@@ -175,6 +176,26 @@ INSTANTIATE_TEST_SUITE_P(
 constexpr std::size_t SessantaquattroMB = 64 * 1024 * 1024;
 
 // At the limit the text is read: the parser stops at its first byte.
+// The impedance chosen for the transistor's file, as other tools write it.
+TEST(LeggiProgetto, TakesTheTransistorsImpedanceChosen)
+{
+    for (const auto& [valore, scelta] : {std::pair{"uscita", file_progetto::ZiScelta::UscitaChiusa},
+                                         std::pair{"simultaneo", file_progetto::ZiScelta::AdattamentoSimultaneo}}) {
+        const auto letto = Leggi(Con(R"("testo": "x")", std::string(R"("testo": "x", "impedenza": ")") + valore + "\""));
+        ASSERT_TRUE(letto.Letto) << letto.Errore;
+        EXPECT_EQ(letto.Letto->File.ZiTransistor, scelta) << valore;
+    }
+    EXPECT_FALSE(Leggi(Valido).Letto->File.ZiTransistor.has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ImpedenzaTransistor, Rifiuti,
+    testing::Values(Rifiuto{"unknown_value", Con(R"("testo": "x")", R"("testo": "x", "impedenza": "Uscita")"),
+                            "La chiave «file.transistor.impedenza» deve valere «uscita» o «simultaneo»."},
+                    Rifiuto{"a_number", Con(R"("testo": "x")", R"("testo": "x", "impedenza": 1)"),
+                            "La chiave «file.transistor.impedenza» deve essere un testo."}),
+    [](const testing::TestParamInfo<Rifiuto>& info) { return std::string(info.param.nome); });
+
 TEST(LeggiProgetto, ReadsATextOfJustTheLimit)
 {
     std::string testo = "x";
