@@ -27,7 +27,8 @@ std::variant<FileTouchstone, QString> LeggiTouchstone(const QString& nome, std::
     if (const auto* errore = std::get_if<touchstone::Errore>(&letti)) {
         return Rifiuto(nome, QString::fromStdString(errore->Frase));
     }
-    return FileTouchstone{nome, std::move(testo), std::get<touchstone::Dati>(std::move(letti))};
+    return FileTouchstone{nome, std::move(testo),
+                          std::make_shared<const touchstone::Dati>(std::get<touchstone::Dati>(std::move(letti)))};
 }
 
 std::variant<FileTouchstone, QString> ApriTouchstone(const QString& percorso)

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <variant>
 
@@ -13,11 +14,12 @@ class QWidget;
 namespace finestra_analisi {
 
 // A Touchstone file as loaded: its name (without folders), its text as read,
-// so that a project can keep it, and its data.
+// so that a project can keep it, and its data, shared with the analyses
+// that follow them.
 struct FileTouchstone {
     QString Nome;
     std::string Testo;
-    touchstone::Dati Dati;
+    std::shared_ptr<const touchstone::Dati> Dati;  // never null
 };
 
 // The data of a file's text, or the sentence a message box shows, naming the file.

@@ -157,6 +157,11 @@ void FinestraAnalisi::CreaControlli()
     connect(carta_, &CartaSmith::RimozioneChiesta, this, &FinestraAnalisi::RimuoviMarcatore);
     connect(tabella_, &TabellaMarcatori::RimozioneChiesta, this, &FinestraAnalisi::RimuoviMarcatore);
     connect(transistor_, &RiquadroTransistor::Stato, this, &FinestraAnalisi::ScriviStato);
+    connect(transistor_, &RiquadroTransistor::TransistorCambiato, this, [this] {
+        const auto file = transistor_->TransistorAttivo();
+        modello_->Scrivi(file ? FraseModelloFile(transistor_->FileTransistor()->Nome, file->Scelta) : FraseModello);
+        Aggiorna();
+    });
     new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
     // Only now: every edit updates controls that all exist.
     for (const Campo& campo : campi_) {
@@ -259,9 +264,9 @@ void FinestraAnalisi::DisponiControlli()
     schede->addTab(transistor_, QStringLiteral("Transistor e misura"));
     colonna->addWidget(schede);
 
-    auto* modello = new QLabel(FraseModello, this);
-    modello->setObjectName(QStringLiteral("Modello"));
-    colonna->addWidget(modello);
+    modello_ = Riga(this, "Modello", "Modello");
+    modello_->Scrivi(FraseModello);
+    colonna->addWidget(modello_);
     colonna->addWidget(stato_);
 
     QWidget* ordine[] = {campi_[IndiceFMin].casella,
@@ -443,7 +448,8 @@ void FinestraAnalisi::Aggiorna()
                                        .TolleranzaLC = *validi_[IndiceTolleranza]};
     // A keystroke that changes nothing valid leaves the figures as they are;
     // one that changes a part recomputes that part alone.
-    if (auto nuova = analisi::AggiornaAnalisi(ultima_, *rete_, scelte); nuova != ultima_) {
+    if (auto nuova = analisi::AggiornaAnalisi(ultima_, *rete_, scelte, transistor_->TransistorAttivo());
+        nuova != ultima_) {
         ultima_ = std::move(nuova);
         carta_->Mostra(ultima_);
         grafico_->Mostra(ultima_);

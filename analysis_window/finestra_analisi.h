@@ -153,6 +153,7 @@ private:
     QString nomeFile_;
     RiquadroTransistor* transistor_ = nullptr;
     RigaTesto* stato_ = nullptr;
+    RigaTesto* modello_ = nullptr;  // what the sweep takes the transistor for
 };
 
 }  // namespace finestra_analisi

@@ -154,6 +154,7 @@ void RiquadroTransistor::CreaControlli()
         if (auto file = Importa(QStringLiteral("Importa S-parametri del transistore"))) {
             transistor_ = std::move(file);
             Aggiorna();
+            emit TransistorCambiato();
         }
     });
     connect(importaMisura, &QPushButton::clicked, this, [this] {
@@ -166,6 +167,7 @@ void RiquadroTransistor::CreaControlli()
     connect(scollega_, &QPushButton::clicked, this, [this] {
         transistor_.reset();
         Aggiorna();
+        emit TransistorCambiato();
     });
     connect(scollegaMisura_, &QPushButton::clicked, this, [this] {
         misura_.reset();
@@ -175,6 +177,7 @@ void RiquadroTransistor::CreaControlli()
     connect(gruppoScelte, &QButtonGroup::buttonToggled, this, [this](QAbstractButton*, bool acceso) {
         if (acceso) {
             Aggiorna();
+            emit TransistorCambiato();
         }
     });
     connect(usaZiFile_, &QPushButton::clicked, this, [this] { Usa(ziFile_); });
@@ -203,6 +206,7 @@ std::optional<QString> RiquadroTransistor::CaricaTransistor(const QString& nome,
     }
     transistor_ = std::get<FileTouchstone>(std::move(letto));
     Aggiorna();
+    emit TransistorCambiato();
     return std::nullopt;
 }
 
@@ -216,6 +220,25 @@ std::optional<QString> RiquadroTransistor::CaricaMisura(const QString& nome, std
     costruita_ = progetto_;
     Aggiorna();
     return std::nullopt;
+}
+
+std::optional<analisi::TransistorDaFile> RiquadroTransistor::TransistorAttivo() const
+{
+    if (!transistor_) {
+        return std::nullopt;
+    }
+    return analisi::TransistorDaFile{.Dati = transistor_->Dati, .Scelta = Scelta()};
+}
+
+analisi::SceltaZi RiquadroTransistor::Scelta() const
+{
+    return simultaneo_->isChecked() ? analisi::SceltaZi::AdattamentoSimultaneo : analisi::SceltaZi::UscitaChiusaSuR;
+}
+
+void RiquadroTransistor::ImpostaScelta(analisi::SceltaZi scelta)
+{
+    (scelta == analisi::SceltaZi::AdattamentoSimultaneo && simultaneo_->isEnabled() ? simultaneo_ : uscitaChiusa_)
+        ->setChecked(true);
 }
 
 void RiquadroTransistor::Mostra(const analisi::Rete& progetto)
@@ -247,7 +270,7 @@ void RiquadroTransistor::AggiornaTransistor()
     }
     scollega_->setEnabled(transistor_.has_value());
     uscitaChiusa_->setEnabled(transistor_.has_value());
-    simultaneo_->setEnabled(transistor_ && transistor_->Dati.Porte == 2);
+    simultaneo_->setEnabled(transistor_ && transistor_->Dati->Porte == 2);
     if (!simultaneo_->isEnabled() && simultaneo_->isChecked()) {
         uscitaChiusa_->setChecked(true);  // toggles back here with the choice a 1-port has
     }
@@ -257,15 +280,14 @@ void RiquadroTransistor::AggiornaTransistor()
         Scrivi(fileTransistor_, FraseFile(*transistor_));
         Scrivi(ziFileTesto_, SenzaProgetto);
     } else {
-        const touchstone::Dati& dati = transistor_->Dati;
+        const touchstone::Dati& dati = *transistor_->Dati;
         const double f = progetto_->f;
         Scrivi(fileTransistor_, FraseFile(*transistor_));
         if (const QString fuori = FraseFuoriDati(*transistor_, f); !fuori.isEmpty()) {
             Scrivi(statoTransistor_, fuori);
             emit Stato(fuori);
         } else {
-            const auto scelta = simultaneo_->isChecked() ? analisi::SceltaZi::AdattamentoSimultaneo
-                                                         : analisi::SceltaZi::UscitaChiusaSuR;
+            const auto scelta = Scelta();
             ziFile_ = analisi::ZiDalFile(dati, scelta, f);
             const auto stabilita = analisi::StabilitaA(dati, f);
             Scrivi(ziFileTesto_, FraseZiFile(ziFile_, scelta, f));
@@ -295,7 +317,7 @@ void RiquadroTransistor::AggiornaMisura()
             Scrivi(statoMisura_, fuori);
             emit Stato(fuori);
         } else {
-            const auto ritaratura = analisi::RitaraDaMisura(*costruita_, misura_->Dati);
+            const auto ritaratura = analisi::RitaraDaMisura(*costruita_, *misura_->Dati);
             if (ritaratura) {
                 ziMisurata_ = ritaratura->ZiReale;
             }

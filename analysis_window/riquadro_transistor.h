@@ -51,11 +51,20 @@ public:
     std::optional<QString> CaricaTransistor(const QString& nome, std::string testo);
     std::optional<QString> CaricaMisura(const QString& nome, std::string testo);
 
+    // The loaded transistor file as the sweep follows it: with the impedance
+    // chosen, or nothing while none is loaded.
+    std::optional<analisi::TransistorDaFile> TransistorAttivo() const;
+    // The impedance chosen of the file; a 1-port always gives its S11 alone.
+    analisi::SceltaZi Scelta() const;
+    void ImpostaScelta(analisi::SceltaZi scelta);
+
 signals:
     // "Usa Zi del file", "Usa Zi misurata": Ri and Xi as a field takes them.
     void UsaZi(const QString& Ri, const QString& Xi);
     // f has left a loaded file's frequencies.
     void Stato(const QString& frase);
+    // A transistor file loaded or let go, or its impedance chosen anew.
+    void TransistorCambiato();
 
 private:
     void CreaControlli();

@@ -234,4 +234,12 @@ QString FraseImpedenzaPuntata(analisi::Impedenza z, double Rs)
            Riflessione(l);
 }
 
+QString FraseModelloFile(const QString& nome, analisi::SceltaZi scelta)
+{
+    return QStringLiteral("Modello: Zi dal file ") + nome +
+           (scelta == analisi::SceltaZi::AdattamentoSimultaneo ? QStringLiteral(" (adattamento simultaneo)")
+                                                                : QStringLiteral(" (uscita chiusa su R)")) +
+           QStringLiteral("; Lpar in serie a C1 e a C2.");
+}
+
 }  // namespace finestra_analisi

@@ -57,4 +57,7 @@ inline const QString FraseModello = QStringLiteral(
     "Modello: Ri costante; Xi come induttanza (Xi > 0) o capacit\u00E0 (Xi < 0) fissa ricavata a f; "
     "Lpar in serie a C1 e a C2.");
 
+// The same while the sweep follows a transistor's file.
+QString FraseModelloFile(const QString& nome, analisi::SceltaZi scelta);
+
 }  // namespace finestra_analisi

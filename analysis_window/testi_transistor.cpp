@@ -17,7 +17,7 @@ QString Mhz(double f) { return TestoDecimale(f) + QStringLiteral(" MHz"); }
 
 QString FraseFile(const FileTouchstone& file)
 {
-    const touchstone::Dati& d = file.Dati;
+    const touchstone::Dati& d = *file.Dati;
     return QStringLiteral("%1: %2, da %3 a %4, riferimento %5")
         .arg(file.Nome, d.Porte == 1 ? QStringLiteral("1 porta") : QStringLiteral("2 porte"),
              TestoDecimale(d.Frequenze.front()), Mhz(d.Frequenze.back()), TestoDecimale(d.Riferimento) + Ohm);
@@ -25,7 +25,7 @@ QString FraseFile(const FileTouchstone& file)
 
 QString FraseFuoriDati(const FileTouchstone& file, double f)
 {
-    const auto& frequenze = file.Dati.Frequenze;
+    const auto& frequenze = file.Dati->Frequenze;
     if (f >= frequenze.front() && f <= frequenze.back()) {
         return {};
     }

@@ -1,11 +1,14 @@
 // The transistor's file and the measurement of the built network, in the
 // analysis window as the program wires it to Form1.
+#include <QChart>
+#include <QChartView>
 #include <QFile>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QXYSeries>
 
 #include <cmath>
 #include <complex>
@@ -397,6 +400,62 @@ TEST_F(Misure, AMeasurementOfAPerfectMatchAsksForNoChange)
         ASSERT_EQ(numeri.size(), 2u) << testo.toStdString();
         Circa(numeri[1], valore, voce);
     }
+}
+
+// The return-loss curve's point i: the plot's series with the most points.
+QPointF PuntoCurva(QWidget& finestra, int i)
+{
+    auto* grafico = finestra.findChild<QChartView*>(QStringLiteral("GraficoPerdita"));
+    QXYSeries* curva = nullptr;
+    for (QAbstractSeries* serie : grafico->chart()->series()) {
+        auto* xy = qobject_cast<QXYSeries*>(serie);
+        if (xy != nullptr && (curva == nullptr || xy->count() > curva->count())) {
+            curva = xy;
+        }
+    }
+    return curva->at(i);
+}
+
+// The defaults' built network in SI, around a given transistor impedance.
+double PerditaRitornoOracolo(Complesso zt, double f)
+{
+    const double w = 2 * 3.14159265358979 * f * 1E6;
+    const auto progetto = matching::CalcolaC1C2(Rs, RiProgetto, XiProgetto, Lpar, F, L1, C);
+    const auto condensatore = [w](double pF) { return 1.0 / Complesso(0, w * pF * 1E-12); };
+    const auto bobina = [w](double nH) { return Complesso(0, w * nH * 1E-9); };
+    const auto parallelo = [](Complesso a, Complesso b) { return a * b / (a + b); };
+    const Complesso z1 = parallelo(zt, condensatore(1E-5));  // C = 0
+    const Complesso z3 = parallelo(z1 + bobina(L1), condensatore(progetto.C2) + bobina(Lpar));
+    const Complesso zin = z3 + condensatore(progetto.C1) + bobina(Lpar);
+    return -20 * std::log10(std::abs((zin - Rs) / (zin + Rs)));
+}
+
+// While the maker's file is loaded the sweep takes the transistor from it,
+// and says so; let go, back to the fields' model.
+TEST_F(Misure, TheSweepFollowsTheLoadedFileUntilItIsLetGo)
+{
+    QWidget& finestra = *form.findChild<QWidget*>(QStringLiteral("FinestraAnalisi"));
+    const QPointF modello = PuntoCurva(finestra, 500);
+    ASSERT_TRUE(Testo("Modello").contains(QStringLiteral("Ri costante")));
+
+    Importa("ImportaSParametri", FileTransistor);
+    EXPECT_EQ(Testo("Modello").toStdString(),
+              "Modello: Zi dal file transistor.s2p (uscita chiusa su R); Lpar in serie a C1 e a C2.");
+    // Point 500 lies between the file's 470 and 500 MHz lines: S11 interpolated there.
+    const QPointF punto = PuntoCurva(finestra, 500);
+    ASSERT_GE(punto.x(), 470);
+    ASSERT_LT(punto.x(), 500);
+    const double t = (punto.x() - 470) / 30;
+    const Complesso s11 = A470.S11 + t * (Polare(0.905, 167) - A470.S11);
+    EXPECT_NEAR(punto.y(), PerditaRitornoOracolo(Zin(s11), punto.x()), 1E-9);
+    EXPECT_GT(std::fabs(punto.y() - modello.y()), 0.01);
+
+    QTest::mouseClick(Trova<QRadioButton>("SceltaAdattamentoSimultaneo"), Qt::LeftButton);
+    EXPECT_TRUE(Testo("Modello").contains(QStringLiteral("(adattamento simultaneo)")));
+
+    Clic("Scollega");
+    EXPECT_TRUE(Testo("Modello").contains(QStringLiteral("Ri costante")));
+    EXPECT_EQ(PuntoCurva(finestra, 500), modello);
 }
 
 // Every label of the panel carries its text for a screen reader, and no
