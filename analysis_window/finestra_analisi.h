@@ -61,6 +61,7 @@ public:
     void Azzera();
 
     RiquadroTransistor& Transistor() { return *transistor_; }
+    const RiquadroTransistor& Transistor() const { return *transistor_; }
     // The fields as typed, for a project; those this window lacks are absent.
     file_progetto::CampiAnalisi TestiCampi() const;
     // A project's fields, then one update: an absent one takes its default,

@@ -222,6 +222,18 @@ std::optional<QString> RiquadroTransistor::CaricaMisura(const QString& nome, std
     return std::nullopt;
 }
 
+void RiquadroTransistor::Scollega()
+{
+    const bool conTransistor = transistor_.has_value();
+    transistor_.reset();
+    misura_.reset();
+    costruita_.reset();
+    Aggiorna();
+    if (conTransistor) {
+        emit TransistorCambiato();
+    }
+}
+
 std::optional<analisi::TransistorDaFile> RiquadroTransistor::TransistorAttivo() const
 {
     if (!transistor_) {

@@ -50,6 +50,8 @@ public:
     // and then nothing changes.
     std::optional<QString> CaricaTransistor(const QString& nome, std::string testo);
     std::optional<QString> CaricaMisura(const QString& nome, std::string testo);
+    // Both files let go, as a project without them has it.
+    void Scollega();
 
     // The loaded transistor file as the sweep follows it: with the impedance
     // chosen, or nothing while none is loaded.

@@ -66,9 +66,8 @@ private:
 
     std::optional<QString> percorso_;  // the project open, once opened or saved
     // Kept from the project opened and written back unchanged: the analysis
-    // keys no window field holds yet, and the Touchstone files carried.
+    // keys no window field holds yet.
     file_progetto::CampiAnalisi analisiConservata_;
-    file_progetto::FileInclusi fileInclusi_;
 };
 
 }  // namespace programma

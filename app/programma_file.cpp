@@ -5,10 +5,12 @@
 #include <QPrinter>
 
 #include <string>
+#include <variant>
 
 #include "analysis_window/finestra_analisi.h"
 #include "analysis_window/foglio_costruzione.h"
 #include "analysis_window/impostazioni_campi.h"
+#include "analysis_window/riquadro_transistor.h"
 #include "app/file_su_disco.h"
 #include "app/formati_esportazione.h"
 #include "app/programma.h"
@@ -55,6 +57,43 @@ std::string TestoTroppoLungo(const file_progetto::Progetto& p)
     return "";
 }
 
+analisi::SceltaZi SceltaDi(file_progetto::ZiScelta scelta)
+{
+    return scelta == file_progetto::ZiScelta::AdattamentoSimultaneo ? analisi::SceltaZi::AdattamentoSimultaneo
+                                                                    : analisi::SceltaZi::UscitaChiusaSuR;
+}
+
+file_progetto::ZiScelta SceltaDi(analisi::SceltaZi scelta)
+{
+    return scelta == analisi::SceltaZi::AdattamentoSimultaneo ? file_progetto::ZiScelta::AdattamentoSimultaneo
+                                                              : file_progetto::ZiScelta::UscitaChiusa;
+}
+
+std::optional<file_progetto::FileIncluso> Incluso(const std::optional<finestra_analisi::FileTouchstone>& file)
+{
+    if (!file) {
+        return std::nullopt;
+    }
+    return file_progetto::FileIncluso{.Nome = file->Nome.toStdString(), .Testo = file->Testo};
+}
+
+// The first file carried that does not read, as a sentence: a project
+// applies whole or not at all.
+std::string FileIlleggibile(const file_progetto::FileInclusi& file)
+{
+    namespace chiavi = file_progetto::chiavi;
+    for (const auto& chiave : chiavi::DiFile) {
+        if (const auto& incluso = file.*chiave.Membro) {
+            const auto letto = finestra_analisi::LeggiTouchstone(QString::fromStdString(incluso->Nome), incluso->Testo);
+            if (const auto* frase = std::get_if<QString>(&letto)) {
+                return "Il file incluso in «" + std::string(chiavi::File) + "." + std::string(chiave.Nome) +
+                       "» non si legge. " + frase->toStdString();
+            }
+        }
+    }
+    return "";
+}
+
 // A plot's logical size in the window on the screen: a PNG has twice its
 // pixels. A window never shown has no layout to go by.
 QSize SulloSchermo(const QWidget& finestra, const char* nome, QSize altrimenti)
@@ -89,6 +128,9 @@ bool Programma::ApriDa(QWidget* sopra, const QString& percorso)
     }
     const file_progetto::Lettura lettura = file_progetto::Leggi(*letto.Testo);
     std::string difetto = lettura.Letto ? TestoTroppoLungo(*lettura.Letto) : lettura.Errore;
+    if (difetto.empty()) {
+        difetto = FileIlleggibile(lettura.Letto->File);
+    }
     if (!difetto.empty()) {
         Avvisa(sopra, "Non si può aprire " + Citato(percorso) + ". " + difetto);
         return false;
@@ -96,13 +138,22 @@ bool Programma::ApriDa(QWidget* sopra, const QString& percorso)
     const file_progetto::Progetto& progetto = *lettura.Letto;
     percorso_ = QFileInfo(percorso).absoluteFilePath();
     analisiConservata_ = progetto.Analisi;
-    fileInclusi_ = progetto.File;
     // Its fields must take the project's texts even before it is first shown.
     finestra_analisi::FinestraAnalisi& finestra = Analisi();
     finestra.MostraNomeFile(QFileInfo(percorso).fileName());
-    // Form1 first: its match brings the design whose f the band follows.
+    // Form1 first: its match brings the design whose f the band follows, and
+    // the network a measurement carried was taken on.
     form1_.ImpostaCampi(progetto.Campi);
     finestra.ImpostaTestiCampi(progetto.Analisi);
+    finestra_analisi::RiquadroTransistor& transistor = finestra.Transistor();
+    transistor.Scollega();
+    if (const auto& file = progetto.File.Transistor) {
+        transistor.CaricaTransistor(QString::fromStdString(file->Nome), file->Testo);
+        transistor.ImpostaScelta(SceltaDi(progetto.File.ZiTransistor.value_or(file_progetto::ZiScelta::UscitaChiusa)));
+    }
+    if (const auto& file = progetto.File.Misura) {
+        transistor.CaricaMisura(QString::fromStdString(file->Nome), file->Testo);
+    }
     return true;
 }
 
@@ -155,10 +206,16 @@ bool Programma::SalvaIn(QWidget* sopra, const QString& percorso)
 
 file_progetto::Progetto Programma::ProgettoAttuale() const
 {
-    file_progetto::Progetto p{.Campi = form1_.Campi(), .Analisi = analisiConservata_, .File = fileInclusi_};
+    file_progetto::Progetto p{.Campi = form1_.Campi(), .Analisi = analisiConservata_, .File = {}};
     // A window never made holds nothing typed: its fields stay absent, which
-    // means their defaults.
+    // means their defaults, and it has no file loaded.
     if (analisi_ != nullptr) {
+        const finestra_analisi::RiquadroTransistor& transistor = analisi_->Transistor();
+        p.File.Transistor = Incluso(transistor.FileTransistor());
+        p.File.Misura = Incluso(transistor.FileMisura());
+        if (p.File.Transistor) {
+            p.File.ZiTransistor = SceltaDi(transistor.Scelta());
+        }
         const file_progetto::CampiAnalisi finestra = analisi_->TestiCampi();
         for (const auto& chiave : file_progetto::chiavi::DiAnalisi) {
             if (finestra.*chiave.Membro) {

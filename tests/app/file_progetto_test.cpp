@@ -4,6 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -19,6 +22,7 @@
 #include "exports/netlist.h"
 #include "exports/touchstone.h"
 #include "progetto/leggi_progetto.h"
+#include "progetto/scrivi_progetto.h"
 #include "programma.h"
 
 namespace {
@@ -89,6 +93,15 @@ protected:
         const QString copia = Percorso(fixture);
         EXPECT_TRUE(QFile::copy(Fixture(fixture), copia));
         return copia;
+    }
+
+    // A project written here by the library, as another tool would.
+    QString Scritto(const char* nome, const std::string& testo)
+    {
+        QFile uscita(Percorso(nome));
+        EXPECT_TRUE(uscita.open(QIODevice::WriteOnly));
+        uscita.write(testo.data(), static_cast<qint64>(testo.size()));
+        return uscita.fileName();
     }
 
     void Tasti(QKeyCombination tasti)
@@ -371,9 +384,57 @@ TEST_F(FileProgetto, CtrlSWritesToTheOpenProjectAndKeepsWhatNoFieldHolds)
     EXPECT_EQ(salvato.Campi.L1, "4.7");
     EXPECT_EQ(salvato.Campi.C, originale.Campi.C);
     EXPECT_EQ(salvato.Analisi, originale.Analisi);
-    EXPECT_EQ(salvato.File, originale.File);
+    EXPECT_EQ(salvato.File.Transistor, originale.File.Transistor);
+    EXPECT_EQ(salvato.File.Misura, originale.File.Misura);
+    // The impedance the window took the transistor's file for, written now.
+    EXPECT_FALSE(originale.File.ZiTransistor);
+    EXPECT_EQ(salvato.File.ZiTransistor, file_progetto::ZiScelta::UscitaChiusa);
     ASSERT_TRUE(salvato.File.Misura);
     EXPECT_EQ(salvato.File.Misura->Testo, "! misurata\n# MHz S RI R 50\n470 0.01 -0.02\n");
+}
+
+// The files carried come back into the transistor's tab, with the impedance
+// chosen; saved again, the same texts and choice.
+TEST_F(FileProgetto, TheFilesCarriedAreLoadedAndSavedAgain)
+{
+    file_progetto::Progetto p = Letto(Fixture("completo.brelvano"));
+    p.File.Transistor = file_progetto::FileIncluso{
+        .Nome = "q1.s2p", .Testo = "# MHz S MA R 50\n400 0.88 163 5 88 0.04 67 0.58 -160\n"
+                                   "500 0.905 167 2.6 76 0.036 61 0.54 -166\n"};
+    p.File.ZiTransistor = file_progetto::ZiScelta::AdattamentoSimultaneo;
+    const QString progetto = Scritto("scelta.brelvano", file_progetto::Scrivi(p));
+    ASSERT_TRUE(programma.Apri(progetto));
+    EXPECT_TRUE(Mostrati().empty());
+    EXPECT_TRUE(Trova<QRadioButton>("SceltaAdattamentoSimultaneo")->isChecked());
+    EXPECT_TRUE(Testo("FileTransistor").startsWith(QStringLiteral("q1.s2p: 2 porte")));
+    EXPECT_TRUE(Testo("Modello").contains(QStringLiteral("Zi dal file q1.s2p (adattamento simultaneo)")));
+
+    const QString copia = QFileInfo(progetto).dir().filePath(QStringLiteral("copia.brelvano"));
+    file.risposte.push_back(copia);
+    Tasti(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+    ASSERT_TRUE(Mostrati().empty());
+    EXPECT_EQ(Letto(copia).File, p.File);
+
+    // A project without files lets go of those loaded.
+    ASSERT_TRUE(programma.Apri(Copia("solo_campi.brelvano")));
+    EXPECT_TRUE(Testo("Modello").contains(QStringLiteral("Ri costante")));
+    EXPECT_FALSE(Trova<QPushButton>("Scollega")->isEnabled());
+}
+
+// A file carried that does not read refuses the whole project.
+TEST_F(FileProgetto, AFileCarriedThatDoesNotReadChangesNothing)
+{
+    file_progetto::Progetto p = Letto(Fixture("completo.brelvano"));
+    p.Campi.L1 = "3.3";
+    p.File.Misura = file_progetto::FileIncluso{.Nome = "rete.s1p", .Testo = "# MHz S RI R 50\n470 0.1\n"};
+    const QString progetto = Scritto("guasto.brelvano", file_progetto::Scrivi(p));
+    const QString primaL1 = Testo("Text13");
+    EXPECT_FALSE(programma.Apri(progetto));
+    const Messaggi mostrati = Mostrati();
+    ASSERT_EQ(mostrati.size(), 1u);
+    EXPECT_NE(mostrati[0].find("«file.misura» non si legge"), std::string::npos) << mostrati[0];
+    EXPECT_NE(mostrati[0].find("rete.s1p"), std::string::npos) << mostrati[0];
+    EXPECT_EQ(Testo("Text13"), primaL1);
 }
 
 TEST_F(FileProgetto, SaveAsAlwaysAsksAndTheNewNameIsTheOpenOne)
