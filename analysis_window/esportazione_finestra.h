@@ -7,6 +7,7 @@ namespace finestra_analisi {
 // The files the menu of "Esporta…" offers.
 enum class FormatoEsportazione {
     Touchstone,  // .s1p
+    TouchstonePerdite,  // .s1p of the design built with lossy parts
     Netlist,     // SPICE .cir
     Csv,         // the sweep
     SvgCarta,    // the Smith chart, as vectors
