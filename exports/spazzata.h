@@ -35,8 +35,8 @@ Spazzata Spazza(const analisi::Rete& rete, double fMin, double fMax);
 
 // Why a lossy network cannot be exported: ResistenzeDiPerdita is empty.
 inline constexpr const char* SenzaResistenzePerdita =
-    "Le resistenze di perdita dei componenti non si possono calcolare per questa rete (servono Ri maggiore di 0 e "
-    "trimmer diversi da 0 pF): non c'è niente da esportare.";
+    "Le resistenze di perdita dei componenti non vengono finite per questa rete (servono Ri maggiore di 0 e "
+    "una reattanza finita di ogni parte a f): non c'è niente da esportare.";
 
 // The lossy network at the sweep's frequencies, or why it cannot be had:
 // the parts' loss resistances cannot be worked out (ResistenzeDiPerdita),
