@@ -12,6 +12,7 @@
 
 #include "analysis_window/disegno_grafici.h"
 #include "analysis_window/testi_analisi.h"
+#include "analysis_window/testi_perdite.h"
 #include "analysis_window/testo_numero_qt.h"
 
 namespace finestra_analisi {
@@ -27,7 +28,7 @@ const QColor Rosso(190, 0, 0);
 // for the values written on it.
 constexpr QSizeF DimensioneSchema{428, 214};
 constexpr double SpazioSopra = 38, SpazioSotto = 40;
-constexpr double ScalaSchema = 1.45;
+constexpr double ScalaSchema = 1.3;
 
 constexpr QSize DimensioneCarta{460, 460};
 constexpr QSize DimensioneGrafico{680, 400};
@@ -80,6 +81,27 @@ public:
         pittore_.setPen(colore);
         pittore_.drawText(QRectF(0, y_, larghezza_, posto.height()), Qt::TextWordWrap, testo);
         y_ += posto.height() + dopo;
+    }
+    // Rows of cells in even columns, the first row a heading; the first
+    // column to the left, the figures to the right.
+    void Tabella(const QList<QStringList>& righe, const QFont& carattere)
+    {
+        const double riga = QFontMetricsF(carattere, pittore_.device()).height() + 2;
+        Spazio(riga * static_cast<double>(righe.size()));
+        const double colonna = larghezza_ / static_cast<double>(righe.first().size());
+        for (qsizetype r = 0; r < righe.size(); ++r) {
+            QFont f = carattere;
+            f.setBold(r == 0);
+            pittore_.setFont(f);
+            pittore_.setPen(Inchiostro);
+            for (qsizetype c = 0; c < righe[r].size(); ++c) {
+                const Qt::Alignment lato = c == 0 ? Qt::AlignLeft : Qt::AlignRight;
+                pittore_.drawText(QRectF(static_cast<double>(c) * colonna, y_, colonna - 8, riga),
+                                  lato | Qt::AlignVCenter, righe[r][c]);
+            }
+            y_ += riga;
+        }
+        y_ += 4;
     }
     void Titolo(const QString& testo)
     {
@@ -158,6 +180,39 @@ void DisegnaSchema(QPainter& pittore, Penna& penna, const analisi::AnalisiProget
     penna.Avanza(alto);
 }
 
+// What the lossy tab shows, in its own words: the design built with lossy
+// parts, C1', C2', the band and the loaded Q, then the stress table.
+void SezionePerdite(Penna& penna, const analisi::Rete& r, const LetturaPerdite& perdite, const QFont& testo)
+{
+    if (!perdite.Valori) {
+        penna.Paragrafo(QStringLiteral("Le perdite dei componenti e le sollecitazioni non sono calcolate. ") +
+                            QString::fromStdString(perdite.Frase) + QStringLiteral("."),
+                        testo);
+        return;
+    }
+    const analisi::Perdite& q = perdite.Valori->Parti;
+    const analisi::AnalisiConPerdite a = analisi::AnalizzaConPerdite(r, q, perdite.Valori->Potenza);
+    penna.Paragrafo(QStringLiteral("Q a vuoto a f: L1 ") + TestoDecimale(q.QL1) + QStringLiteral(", C ") +
+                        TestoDecimale(q.QC) + QStringLiteral(", trimmer ") + TestoDecimale(q.QTrimmer) +
+                        QStringLiteral("; ogni resistenza di perdita \u00E8 fissa in frequenza"),
+                    testo);
+    // Two sentences a line where they go together, so that the first page holds it all.
+    const QString insieme = QStringLiteral("; ");
+    for (const QString& frase : {FraseIngressoPerdite(a), FraseInserzione(a),
+                                 FraseRiadattamento(a) + insieme + FraseInserzioneRiadattata(a),
+                                 FraseBandaMezzaPotenza(a) + insieme + FraseQCaricato(a)}) {
+        penna.Paragrafo(frase, testo);
+    }
+    penna.Paragrafo(FraseSollecitazioni(a) + QStringLiteral(" \u2014 ") + FrasePotenzaDisponibile(a), testo);
+    const analisi::TabellaSollecitazioni& t = a.Sollecitazioni;
+    QList<QStringList> righe{QStringList{QStringLiteral("Parte")} + IntestazioniSollecitazioni()};
+    for (const auto& [nome, riga] : {std::pair{"L1", std::optional(t.L1)}, std::pair{"C", t.C},
+                                     std::pair{"C1", std::optional(t.C1)}, std::pair{"C2", std::optional(t.C2)}}) {
+        righe.append(QStringList{QString::fromLatin1(nome)} + CelleSollecitazione(riga));
+    }
+    penna.Tabella(righe, testo);
+}
+
 void PaginaGrafici(QPainter& pittore, Penna& penna, const analisi::AnalisiProgetto& a)
 {
     penna.NuovaPagina();
@@ -202,8 +257,8 @@ QString DataItaliana(QDate data)
            QLatin1Char(' ') + c.toString(data.year());
 }
 
-bool DisegnaFoglio(QPagedPaintDevice& pagine, const analisi::AnalisiProgetto& a, const QString& nomeProgetto,
-                   QDate data)
+bool DisegnaFoglio(QPagedPaintDevice& pagine, const analisi::AnalisiProgetto& a, const LetturaPerdite& perdite,
+                   const QString& nomeProgetto, QDate data)
 {
     pagine.setPageMargins(MarginiMm, QPageLayout::Millimeter);
     QPainter pittore(&pagine);
@@ -229,6 +284,8 @@ bool DisegnaFoglio(QPagedPaintDevice& pagine, const analisi::AnalisiProgetto& a,
     penna.Titolo(QStringLiteral("Progetto"));
     penna.Paragrafo(FraseIntestazione(r), testo);
     penna.Paragrafo(FraseValoriNormalizzati(a), testo);
+    // The sentence names itself: no heading of its own, and the first page holds the losses too.
+    penna.Paragrafo(FraseModello, testo);
     penna.Titolo(QStringLiteral("Banda"));
     penna.Paragrafo(QStringLiteral("Analisi da ") + TestoDecimale(a.Scelte.FMin) + QStringLiteral(" a ") +
                         TestoDecimale(a.Scelte.FMax) + QStringLiteral(" MHz"),
@@ -245,20 +302,15 @@ bool DisegnaFoglio(QPagedPaintDevice& pagine, const analisi::AnalisiProgetto& a,
     penna.Paragrafo(FraseRitaratura(a), testo);
     penna.Paragrafo(FraseCasiSenzaAdattamento(a), testo);
     penna.Paragrafo(FrasePerditaPeggiore(a), testo);
-    // The losses and the parts' stress table take their place here once the
-    // window analyses the lossy network; until then the sheet says so.
     penna.Titolo(QStringLiteral("Perdite"));
-    penna.Paragrafo(QStringLiteral("Rete ideale: le perdite dei componenti e le sollecitazioni non sono calcolate "
-                                   "in questo foglio."),
-                    testo);
-    penna.Titolo(QStringLiteral("Modello"));
-    penna.Paragrafo(FraseModello, testo);
+    SezionePerdite(penna, r, perdite, testo);
 
     PaginaGrafici(pittore, penna, a);
     return true;
 }
 
-QByteArray PdfFoglio(const analisi::AnalisiProgetto& a, const QString& nomeProgetto, QDate data)
+QByteArray PdfFoglio(const analisi::AnalisiProgetto& a, const LetturaPerdite& perdite, const QString& nomeProgetto,
+                     QDate data)
 {
     QByteArray byte;
     QBuffer buffer(&byte);
@@ -269,7 +321,7 @@ QByteArray PdfFoglio(const analisi::AnalisiProgetto& a, const QString& nomeProge
         pdf.setCreator(QStringLiteral("Brelvano"));
         pdf.setTitle(QStringLiteral("Foglio di costruzione"));
         pdf.setPageSize(QPageSize(QPageSize::A4));
-        if (!DisegnaFoglio(pdf, a, nomeProgetto, data)) {
+        if (!DisegnaFoglio(pdf, a, perdite, nomeProgetto, data)) {
             return {};
         }
     }

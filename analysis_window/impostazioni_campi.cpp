@@ -4,6 +4,7 @@
 
 #include "analysis_window/campi_predefiniti.h"
 #include "analysis_window/messaggi_analisi.h"
+#include "analysis_window/messaggi_perdite.h"
 #include "fieldtext/numero_con_virgola.h"
 
 namespace finestra_analisi {
@@ -69,6 +70,49 @@ LetturaImpostazioni ImpostazioniDaTesti(const TestiAnalisi& testi)
                                   .DispersioneTransistor = dispersione,
                                   .TolleranzaLC = tolleranza},
             {}};
+}
+
+TestiPerdite TestiPerditeCompleti(const file_progetto::CampiAnalisi& campi)
+{
+    return {.QL1 = campi.QL1.value_or(std::string(predefiniti::QL1)),
+            .QC = campi.QC.value_or(std::string(predefiniti::QC)),
+            .QTrimmer = campi.QTrimmer.value_or(std::string(predefiniti::QTrimmer)),
+            .Potenza = campi.Potenza.value_or(std::string(predefiniti::Potenza))};
+}
+
+LetturaPerdite PerditeDaTesti(const TestiPerdite& testi)
+{
+    constexpr double QMinimo = 1, QMassimo = 1E6, PotenzaMassima = 1E6;
+    struct Campo {
+        const std::string* testo;
+        const messaggi::FrasiCampoPerdite* frasi;
+        bool potenza;
+    };
+    const std::array<Campo, 4> campi{{{&testi.QL1, &messaggi::CampoQL1, false},
+                                      {&testi.QC, &messaggi::CampoQC, false},
+                                      {&testi.QTrimmer, &messaggi::CampoQTrimmer, false},
+                                      {&testi.Potenza, &messaggi::CampoPotenza, true}}};
+    const auto rifiuto = [](std::string_view frase) { return LetturaPerdite{std::nullopt, std::string(frase)}; };
+    std::array<double, 4> v{};
+    for (std::size_t i = 0; i < campi.size(); ++i) {
+        const auto letto = fieldtext::LeggiNumeroConVirgola(*campi[i].testo);
+        switch (letto.Esito) {
+        case fieldtext::EsitoNumero::Vuoto:
+            return rifiuto(campi[i].frasi->Vuoto);
+        case fieldtext::EsitoNumero::NonNumero:
+            return rifiuto(campi[i].frasi->NonNumero);
+        case fieldtext::EsitoNumero::TroppoGrande:
+            return rifiuto(campi[i].frasi->TroppoGrande);
+        case fieldtext::EsitoNumero::Letto:
+            break;
+        }
+        const double x = letto.Valore;
+        if (campi[i].potenza ? !(x > 0 && x <= PotenzaMassima) : !(x >= QMinimo && x <= QMassimo)) {
+            return rifiuto(campi[i].frasi->FuoriIntervallo);
+        }
+        v[i] = x;
+    }
+    return {ValoriPerdite{.Parti = {.QL1 = v[0], .QC = v[1], .QTrimmer = v[2]}, .Potenza = v[3]}, {}};
 }
 
 }  // namespace finestra_analisi

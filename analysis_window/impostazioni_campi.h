@@ -4,6 +4,7 @@
 #include <string>
 
 #include "analysis/analisi_progetto.h"
+#include "analysis/perdite.h"
 #include "progetto/progetto.h"
 
 // The analysis window's fields without the window, for what works on a saved
@@ -28,5 +29,28 @@ struct LetturaImpostazioni {
 // Form1 checks its fields, a finite number, f min above 0 and below f max,
 // VSWR above 1, spread and tolerance from 0 up to below 100 %.
 LetturaImpostazioni ImpostazioniDaTesti(const TestiAnalisi& testi);
+
+// The lossy parts' four fields' texts.
+struct TestiPerdite {
+    std::string QL1, QC, QTrimmer, Potenza;
+};
+
+// A project's texts with each absent one at the window's default.
+TestiPerdite TestiPerditeCompleti(const file_progetto::CampiAnalisi& campi);
+
+// The parts' Q and the drive, as the lossy tab takes them.
+struct ValoriPerdite {
+    analisi::Perdite Parti;
+    double Potenza;  // W
+};
+
+struct LetturaPerdite {
+    std::optional<ValoriPerdite> Valori;
+    std::string Frase;  // else what the status line would say of the first field at fault
+};
+
+// Read by the lossy tab's rules: the point or the comma, each Q from 1 to
+// 1E6, the power above 0 W up to 1E6 W.
+LetturaPerdite PerditeDaTesti(const TestiPerdite& testi);
 
 }  // namespace finestra_analisi

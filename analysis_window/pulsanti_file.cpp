@@ -43,6 +43,8 @@ void FinestraAnalisi::CreaPulsantiFile()
         connect(azione, &QAction::triggered, this, [this, f = v.formato] { emit EsportazioneChiesta(f); });
     };
     for (const Voce& v : {Voce{"EsportaTouchstone", "Touchstone .s1p\u2026", FormatoEsportazione::Touchstone},
+                          Voce{"EsportaTouchstonePerdite", "Touchstone .s1p con le perdite\u2026",
+                               FormatoEsportazione::TouchstonePerdite},
                           Voce{"EsportaNetlist", "Netlist SPICE .cir\u2026", FormatoEsportazione::Netlist},
                           Voce{"EsportaCsv", "Spazzata CSV\u2026", FormatoEsportazione::Csv}}) {
         aggiungi(v);

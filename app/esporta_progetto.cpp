@@ -39,8 +39,12 @@ std::string EsportaProgetto(const FormatoEsportazione& formato, const QString& p
         return nonSiEsporta + impostazioni.Frase;
     }
     const analisi::AnalisiProgetto analisi = analisi::AnalizzaProgetto(rete, *impostazioni.Impostazioni);
+    // The lossy parts as opening the project would fill their fields.
     const esportazione::Esportazione esportata = formato.Scrivi(
-        {.Analisi = analisi, .NomeProgetto = QFileInfo(progetto).fileName(), .Data = QDate::currentDate()});
+        {.Analisi = analisi,
+         .Perdite = finestra_analisi::PerditeDaTesti(finestra_analisi::TestiPerditeCompleti(p.Analisi)),
+         .NomeProgetto = QFileInfo(progetto).fileName(),
+         .Data = QDate::currentDate()});
     if (!esportata.Testo) {
         return nonSiEsporta + esportata.Errore;
     }

@@ -13,10 +13,30 @@ namespace {
 
 using Quale = finestra_analisi::FormatoEsportazione;
 
-template <esportazione::Esportazione (*Testo)(const analisi::Rete&, double, double)>
-esportazione::Esportazione DellaRete(const DatiEsportazione& d)
+std::optional<analisi::Perdite> Parti(const DatiEsportazione& d)
 {
-    return Testo(d.Analisi.Progetto, d.Analisi.Scelte.FMin, d.Analisi.Scelte.FMax);
+    return d.Perdite.Valori ? std::optional(d.Perdite.Valori->Parti) : std::nullopt;
+}
+
+esportazione::Esportazione Touchstone(const DatiEsportazione& d)
+{
+    return esportazione::Touchstone(d.Analisi.Progetto, d.Analisi.Scelte.FMin, d.Analisi.Scelte.FMax);
+}
+esportazione::Esportazione TouchstonePerdite(const DatiEsportazione& d)
+{
+    if (!d.Perdite.Valori) {
+        return {std::nullopt, "Le perdite non sono note. " + d.Perdite.Frase + "."};
+    }
+    return esportazione::TouchstonePerdite(d.Analisi.Progetto, d.Perdite.Valori->Parti, d.Analisi.Scelte.FMin,
+                                           d.Analisi.Scelte.FMax);
+}
+esportazione::Esportazione Netlist(const DatiEsportazione& d)
+{
+    return esportazione::Netlist(d.Analisi.Progetto, d.Analisi.Scelte.FMin, d.Analisi.Scelte.FMax, Parti(d));
+}
+esportazione::Esportazione Csv(const DatiEsportazione& d)
+{
+    return esportazione::Csv(d.Analisi.Progetto, d.Analisi.Scelte.FMin, d.Analisi.Scelte.FMax, Parti(d));
 }
 
 esportazione::Esportazione Byte(const QByteArray& byte)
@@ -45,16 +65,19 @@ esportazione::Esportazione PngPerdita(const DatiEsportazione& d)
 }
 esportazione::Esportazione Pdf(const DatiEsportazione& d)
 {
-    return Byte(finestra_analisi::PdfFoglio(d.Analisi, d.NomeProgetto, d.Data));
+    return Byte(finestra_analisi::PdfFoglio(d.Analisi, d.Perdite, d.NomeProgetto, d.Data));
 }
 
-constexpr std::array<FormatoEsportazione, 8> Tabella{{
+constexpr std::array<FormatoEsportazione, 9> Tabella{{
     {Quale::Touchstone, "s1p", "Touchstone a una porta: S11 della rete ideale da f min a f max", "Esporta Touchstone",
-     "Touchstone a una porta (*.s1p)", "s1p", false, &DellaRete<&esportazione::Touchstone>},
-    {Quale::Netlist, "cir", "netlist SPICE della rete com'è costruita, per ngspice", "Esporta la netlist SPICE",
-     "Netlist SPICE (*.cir)", "cir", false, &DellaRete<&esportazione::Netlist>},
-    {Quale::Csv, "csv", "la spazzata da f min a f max: Zin, perdita di ritorno e VSWR", "Esporta la spazzata in CSV",
-     "CSV (*.csv)", "csv", false, &DellaRete<&esportazione::Csv>},
+     "Touchstone a una porta (*.s1p)", "s1p", false, &Touchstone},
+    {Quale::TouchstonePerdite, "s1p-perdite",
+     "Touchstone a una porta: S11 della rete con le perdite dei componenti",
+     "Esporta Touchstone con le perdite", "Touchstone a una porta (*.s1p)", "s1p", false, &TouchstonePerdite},
+    {Quale::Netlist, "cir", "netlist SPICE della rete com'è costruita, con le perdite, per ngspice",
+     "Esporta la netlist SPICE", "Netlist SPICE (*.cir)", "cir", false, &Netlist},
+    {Quale::Csv, "csv", "la spazzata da f min a f max: Zin, perdite di ritorno, VSWR e inserzione",
+     "Esporta la spazzata in CSV", "CSV (*.csv)", "csv", false, &Csv},
     {Quale::SvgCarta, "svg-smith", "la carta di Smith in SVG", "Esporta la carta di Smith in SVG",
      "Immagine SVG (*.svg)", "svg", true, &SvgCarta},
     {Quale::SvgPerdita, "svg-perdita", "il grafico della perdita di ritorno in SVG",

@@ -10,14 +10,18 @@
 #include "analysis/analisi_progetto.h"
 #include "analysis_window/esportazione_finestra.h"
 #include "analysis_window/esporta_immagini.h"
+#include "analysis_window/impostazioni_campi.h"
 #include "exports/esportazione.h"
 
 namespace programma {
 
-// What any export is made from: the analysis shown, and for the pictures and
-// the build sheet the plots' logical sizes, the project's name and the day.
+// What any export is made from: the analysis shown, the lossy parts' fields
+// as read (the lossy exports' columns, resistances and sheet section where
+// they are valid), and for the pictures and the build sheet the plots'
+// logical sizes, the project's name and the day.
 struct DatiEsportazione {
     const analisi::AnalisiProgetto& Analisi;
+    finestra_analisi::LetturaPerdite Perdite;
     QString NomeProgetto;  // the project file's name; empty for a design never saved
     QDate Data;
     QSize Carta = finestra_analisi::DimensioneCartaPredefinita;

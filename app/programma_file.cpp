@@ -243,7 +243,10 @@ void Programma::Esporta(QWidget* sopra, finestra_analisi::FormatoEsportazione qu
         return;
     }
     const analisi::AnalisiProgetto analisi = analisi::AnalizzaProgetto(dati->Rete, *impostazioni.Impostazioni);
+    // The lossy tab's fields as they stand: valid, they add the losses.
     const DatiEsportazione d{.Analisi = analisi,
+                             .Perdite = finestra_analisi::PerditeDaTesti(
+                                 finestra_analisi::TestiPerditeCompleti(finestra.TestiCampi())),
                              .NomeProgetto = percorso_ ? QFileInfo(*percorso_).fileName() : QString(),
                              .Data = QDate::currentDate(),
                              .Carta = SulloSchermo(finestra, "CartaSmith", finestra_analisi::DimensioneCartaPredefinita),
@@ -282,7 +285,7 @@ void Programma::Stampa(QWidget* sopra, const DatiEsportazione& d)
         return;
     }
     stampante.setResolution(finestra_analisi::RisoluzioneFoglio);
-    if (!finestra_analisi::DisegnaFoglio(stampante, d.Analisi, d.NomeProgetto, d.Data)) {
+    if (!finestra_analisi::DisegnaFoglio(stampante, d.Analisi, d.Perdite, d.NomeProgetto, d.Data)) {
         Avvisa(sopra, "La stampa del foglio di costruzione non è riuscita: la stampante non ha accettato il lavoro.");
     }
 }

@@ -13,4 +13,12 @@ std::vector<std::string> Descrizione(const analisi::Rete& r)
                 Numero(r.C2) + " pF, Lpar = " + Numero(r.Lpar) + " nH"};
 }
 
+std::vector<std::string> DescrizionePerdite(const analisi::Perdite& p, const analisi::ResistenzePerdita& r)
+{
+    return {"Con le perdite: Q L1 = " + Numero(p.QL1) + ", Q C = " + Numero(p.QC) + ", Q trimmer = " +
+                Numero(p.QTrimmer) + ", a f",
+            "Resistenze di perdita in serie, fisse in frequenza: L1 " + Numero(r.L1) + " ohm, C " + Numero(r.C) +
+                " ohm, C1 " + Numero(r.C1) + " ohm, C2 " + Numero(r.C2) + " ohm"};
+}
+
 }  // namespace esportazione

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "analysis/perdite.h"
 #include "analysis/rete.h"
 #include "exports/esportazione.h"
 
@@ -12,7 +15,10 @@ namespace esportazione {
 // part. Then ".ac lin 1001 <f min> <f max>" and ".end", with no .control
 // section: Zin = V(ingresso) * Rs / (V(sorgente) - V(ingresso)).
 // Values as the engine holds them (nH, pF, MHz) with SPICE's n, p and Meg.
-// Refused as Difetto refuses.
-Esportazione Netlist(const analisi::Rete& rete, double fMin, double fMax);
+// With the parts' Q known, each of C1, C2, L1 and C has its fixed loss
+// resistance in series (RC1, RC2, RL1, RC), as the lossy engine builds them.
+// Refused as Difetto refuses, and with the Q where ResistenzeDiPerdita is empty.
+Esportazione Netlist(const analisi::Rete& rete, double fMin, double fMax,
+                     const std::optional<analisi::Perdite>& perdite);
 
 }  // namespace esportazione

@@ -45,4 +45,31 @@ Spazzata Spazza(const analisi::Rete& rete, double fMin, double fMax)
     return s;
 }
 
+SpazzataPerdite SpazzaConPerdite(const analisi::Rete& rete, const analisi::Perdite& perdite,
+                                 const std::vector<Punto>& ideale)
+{
+    const auto resistenze = analisi::ResistenzeDiPerdita(rete, perdite);
+    if (!resistenze) {
+        return {.Resistenze = {}, .Punti = {}, .Errore = std::string(SenzaResistenzePerdita)};
+    }
+    // Only the frequencies matter to the lossy sweep.
+    std::vector<analisi::PuntoFrequenza> frequenze;
+    frequenze.reserve(ideale.size());
+    for (const Punto& p : ideale) {
+        frequenze.push_back({.F = p.F, .Zin = {}, .Gamma = {}, .PerditaRitorno = 0, .Vswr = 0});
+    }
+    SpazzataPerdite s{.Resistenze = *resistenze, .Punti = analisi::SpazzataConPerdite(rete, perdite, frequenze),
+                      .Errore = {}};
+    for (const analisi::PuntoPerdite& p : s.Punti) {
+        if (!(std::isfinite(p.Zin.real()) && std::isfinite(p.Zin.imag()) && !std::isnan(p.PerditaRitorno) &&
+              !std::isnan(p.PerditaInserzione))) {
+            return {.Resistenze = *resistenze,
+                    .Punti = {},
+                    .Errore = "A " + Numero(p.F) + " MHz la rete con le perdite non ha figure finite: " +
+                              "non c'è niente da esportare."};
+        }
+    }
+    return s;
+}
+
 }  // namespace esportazione

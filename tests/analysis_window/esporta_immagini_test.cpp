@@ -105,7 +105,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FoglioCostruzione, IsAPdf)
 {
-    const QByteArray pdf = finestra_analisi::PdfFoglio(Analisi(), QString(), QDate(2026, 3, 1));
+    const QByteArray pdf = finestra_analisi::PdfFoglio(
+        Analisi(), {.Valori = finestra_analisi::ValoriPerdite{.Parti = {100, 500, 300}, .Potenza = 1}, .Frase = {}},
+        QString(), QDate(2026, 3, 1));
     EXPECT_TRUE(pdf.startsWith("%PDF-"));
     EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF"));
 }

@@ -621,8 +621,11 @@ struct Formato {
     const char* nome;
     const char* azione;
     const char* suffisso;
-    esportazione::Esportazione (*testo)(const analisi::Rete&, double, double);
+    esportazione::Esportazione (*testo)(const analisi::Rete&, double, double);  // with the tab's first Q
 };
+
+// The lossy tab's fields as the window opens.
+constexpr analisi::Perdite QIniziali{.QL1 = 100, .QC = 500, .QTrimmer = 300};
 
 void PrintTo(const Formato& f, std::ostream* os) { *os << f.nome; }
 
@@ -676,9 +679,50 @@ TEST_P(Esportazione, AFolderGoneSaysWhyAndWritesNothing)
 
 INSTANTIATE_TEST_SUITE_P(Formati, Esportazione,
                          testing::Values(Formato{"Touchstone", "EsportaTouchstone", "s1p", &esportazione::Touchstone},
-                                         Formato{"Netlist", "EsportaNetlist", "cir", &esportazione::Netlist},
-                                         Formato{"Csv", "EsportaCsv", "csv", &esportazione::Csv}),
+                                         Formato{"TouchstoneLossy", "EsportaTouchstonePerdite", "s1p",
+                                                 [](const analisi::Rete& r, double a, double b) {
+                                                     return esportazione::TouchstonePerdite(r, QIniziali, a, b);
+                                                 }},
+                                         Formato{"Netlist", "EsportaNetlist", "cir",
+                                                 [](const analisi::Rete& r, double a, double b) {
+                                                     return esportazione::Netlist(r, a, b, QIniziali);
+                                                 }},
+                                         Formato{"Csv", "EsportaCsv", "csv",
+                                                 [](const analisi::Rete& r, double a, double b) {
+                                                     return esportazione::Csv(r, a, b, QIniziali);
+                                                 }}),
                          [](const testing::TestParamInfo<Formato>& info) { return std::string(info.param.nome); });
+
+// The lossy tab's fields as they stand: typed anew they change the lossy
+// exports; at fault, the lossy .s1p says why and the CSV has no lossy columns.
+TEST_F(FileProgetto, ExportsTakeTheLossyTabsFieldsAsTheyStand)
+{
+    Clic("Command5");
+    Scrivi("CampoFMin", "400");
+    Scrivi("CampoFMax", "540");
+    Scrivi("CampoQL1", "45,5");
+    Scrivi("CampoQTrimmer", "120");
+    const analisi::Perdite scritte{.QL1 = 45.5, .QC = 500, .QTrimmer = 120};
+    const QString s1p = Percorso("rete.s1p");
+    file.risposte.push_back(s1p);
+    Trova<QAction>("EsportaTouchstonePerdite")->trigger();
+    const auto atteso = esportazione::TouchstonePerdite(progetto::Predefinita(), scritte, 400, 540);
+    ASSERT_TRUE(atteso.Testo);
+    EXPECT_EQ(Contenuto(s1p), *atteso.Testo);
+
+    Scrivi("CampoQC", "0");
+    Trova<QAction>("EsportaTouchstonePerdite")->trigger();
+    EXPECT_EQ(file.chieste.size(), 1u);
+    ASSERT_EQ(Mostrati().size(), 1u);
+    EXPECT_EQ(QString::fromStdString(Mostrati()[0]),
+              U("Le perdite non sono note. Il Q di C deve essere di almeno 1 e al massimo 1E6."));
+    const QString csv = Percorso("rete.csv");
+    file.risposte.push_back(csv);
+    Trova<QAction>("EsportaCsv")->trigger();
+    const auto ideale = esportazione::Csv(progetto::Predefinita(), 400, 540, std::nullopt);
+    ASSERT_TRUE(ideale.Testo);
+    EXPECT_EQ(Contenuto(csv), *ideale.Testo);
+}
 
 TEST_F(FileProgetto, ExportIsOfferedOnlyWhileADesignIsShown)
 {

@@ -3,13 +3,17 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QFile>
 #include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <ostream>
+#include <vector>
 
+#include "../analysis/oracolo_perdite.h"
 #include "matching/calcola_c1c2.h"
 
 namespace {
@@ -47,11 +51,13 @@ protected:
         info_ = Esegui(QStringLiteral(PDFINFO), {pdf});
         // One line for the whole sheet: where a sentence wraps is the page's business.
         testo_ = Esegui(QStringLiteral(PDFTOTEXT), {pdf, QStringLiteral("-")}).simplified();
+        // A table's rows as rows, rather than its columns one after the other.
+        impaginato_ = Esegui(QStringLiteral(PDFTOTEXT), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}).simplified();
     }
     static void TearDownTestSuite() { delete cartella_; }
 
     static inline QTemporaryDir* cartella_ = nullptr;
-    static inline QString info_, testo_;
+    static inline QString info_, testo_, impaginato_;
 };
 
 // The fixture's design: Form1's defaults with L1 and C as sized for 470 MHz.
@@ -76,6 +82,7 @@ TEST_F(FoglioPdf, NamesTheProjectTheDateAndEverySection)
     for (const QString& parte :
          {QStringLiteral("Foglio di costruzione"), QStringLiteral("Progetto: completo.brelvano"),
           QStringLiteral("Data: ") , QLocale::c().toString(QDate::currentDate().year()), QStringLiteral("Banda con VSWR \u2264 1.5"),
+          QStringLiteral("Modello: Ri costante"),
           QStringLiteral("Trimmer C1: autorisonanza"), QStringLiteral("Trimmer C2: autorisonanza"),
           QStringLiteral("Ritaratura con Ri, Xi \u00B110 % e L1, C \u00B12 %"), QStringLiteral("Perdite"),
           QStringLiteral("sulla carta di Smith"), QStringLiteral("Perdita di ritorno da 400 a 540 MHz"), QStringLiteral("pagina 2")}) {
@@ -101,6 +108,111 @@ TEST_F(FoglioPdf, SchematicCarriesTheDesignsValues)
     EXPECT_TRUE(testo_.contains(QStringLiteral("E12: 4.7 nH"))) << testo_.toStdString();
     EXPECT_TRUE(testo_.contains(QStringLiteral("E24: 24 pF"))) << testo_.toStdString();
 }
+
+// completo.brelvano's parts: Q 80, 400 and 250 at 0.5 W.
+const oracolo::Q QDelProgetto{.L1 = 80, .C = 400, .Trimmer = 250};
+const QString Numero = QStringLiteral("([0-9]+\\.?[0-9]*)");
+
+analisi::Rete ReteAttesa()
+{
+    return {50, 2.71, 5.9, 6, 470, 4.425862, 23.69761, Atteso.C1, Atteso.C2};
+}
+
+// The design's own C1, C2 built lossy: the insertion loss and its split,
+// against the circuit solved from its nodes; each to its four digits.
+TEST_F(FoglioPdf, GivesTheLossesOfTheDesignBuiltWithTheProjectsParts)
+{
+    ASSERT_TRUE(Atteso.Riuscito);
+    EXPECT_TRUE(testo_.contains(QStringLiteral("Q a vuoto a f: L1 80, C 400, trimmer 250"))) << testo_.toStdString();
+    const double inserzione = Cifra(testo_, QStringLiteral("Perdita di inserzione ") + Numero + QStringLiteral(" dB:"));
+    const double disadattamento = Cifra(testo_, QStringLiteral("disadattamento ") + Numero + QStringLiteral(" dB"));
+    const double dissipazione = Cifra(testo_, QStringLiteral("dissipazione ") + Numero + QStringLiteral(" dB"));
+    const oracolo::Soluzione o = oracolo::Risolvi(ReteAttesa(), QDelProgetto, 470, 1);
+    EXPECT_NEAR(inserzione, -10 * std::log10(o.Transistore), 5E-4 * inserzione);
+    const double gamma = oracolo::Gamma(o.Ingresso, 50);
+    EXPECT_NEAR(disadattamento, -10 * std::log10(1 - gamma * gamma), 5E-4 * disadattamento);
+    EXPECT_NEAR(dissipazione, -10 * std::log10(o.Transistore / (1 - gamma * gamma)), 5E-4 * dissipazione);
+    for (const QString& parte : {QStringLiteral("C1' "), QStringLiteral("Banda a \u22123 dB con C1', C2': da "),
+                                 QStringLiteral("Q caricato con C1', C2': ")}) {
+        EXPECT_TRUE(testo_.contains(parte)) << parte.toStdString() << " in: " << testo_.toStdString();
+    }
+}
+
+// The stress table at the project's 0.5 W, for C1', C2' as the sheet gives
+// them: each part's current, RMS and peak voltage and power.
+TEST_F(FoglioPdf, GivesEachPartsStressAtTheProjectsPower)
+{
+    EXPECT_TRUE(testo_.contains(QStringLiteral("Sollecitazioni con C1', C2' \u2014 Potenza disponibile: 0.5 W")))
+        << testo_.toStdString();
+    EXPECT_TRUE(impaginato_.contains(QStringLiteral("Parte I eff. [A] V eff. [V] V picco [V] P dissipata [W]")))
+        << impaginato_.toStdString();
+    analisi::Rete r = ReteAttesa();
+    r.C1 = Cifra(testo_, QStringLiteral("C1' ") + Numero + QStringLiteral(" pF"));
+    r.C2 = Cifra(testo_, QStringLiteral("C2' ") + Numero + QStringLiteral(" pF"));
+    const oracolo::Soluzione o = oracolo::Risolvi(r, QDelProgetto, 470, 0.5);
+    const oracolo::Resistenze R = oracolo::Resistenza(r, QDelProgetto);
+    const double resistenze[] = {R.L1, R.C, R.C1, R.C2};
+    const char* const nomi[] = {"L1", "C", "C1", "C2"};
+    for (int k = 0; k < 4; ++k) {
+        const QString riga = QStringLiteral("P dissipata \\[W\\] .*") + QString::fromLatin1(nomi[k]) +
+                             QStringLiteral(" ") + Numero + QStringLiteral(" ") + Numero + QStringLiteral(" ") +
+                             Numero + QStringLiteral(" ") + Numero;
+        const QRegularExpressionMatch m = QRegularExpression(riga).match(impaginato_);
+        ASSERT_TRUE(m.hasMatch()) << nomi[k] << " in: " << impaginato_.toStdString();
+        const double corrente = std::abs(o.Correnti[k]), tensione = std::abs(o.Tensioni[k]);
+        const double attesi[] = {corrente, tensione, tensione * std::sqrt(2.0), corrente * corrente * resistenze[k]};
+        for (int c = 0; c < 4; ++c) {
+            const double letto = QLocale::c().toDouble(m.captured(1 + c));
+            EXPECT_NEAR(letto, attesi[c], 2E-3 * attesi[c]) << nomi[k] << ", column " << c + 1;
+        }
+    }
+}
+
+// Sheets of other projects, each read back whole.
+struct AltroFoglio {
+    const char* nome;
+    const char* progetto;  // a fixture's name, or the JSON of one
+    std::vector<const char*> testi;
+};
+
+void PrintTo(const AltroFoglio& a, std::ostream* os) { *os << a.nome; }
+
+class AltroFoglioPdf : public testing::TestWithParam<AltroFoglio> {};
+
+TEST_P(AltroFoglioPdf, SaysWhatItHoldsOfTheLossesOnTwoPages)
+{
+    const AltroFoglio& a = GetParam();
+    QTemporaryDir cartella;
+    QString progetto = QStringLiteral(CARTELLA_PROGETTI "/") + QString::fromLatin1(a.progetto);
+    if (a.progetto[0] == '{') {
+        progetto = cartella.filePath(QStringLiteral("progetto.brelvano"));
+        QFile file(progetto);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(a.progetto);
+    }
+    const QString pdf = cartella.filePath(QStringLiteral("foglio.pdf"));
+    Esegui(QStringLiteral(PROGRAMMA), {QStringLiteral("--esporta"), QStringLiteral("pdf"), progetto, pdf}, true);
+    const QString info = Esegui(QStringLiteral(PDFINFO), {pdf});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n")))) << info.toStdString();
+    const QString testo =
+        Esegui(QStringLiteral(PDFTOTEXT), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}).simplified();
+    for (const char* parte : a.testi) {
+        EXPECT_TRUE(testo.contains(QString::fromUtf8(parte))) << parte << " in: " << testo.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, AltroFoglioPdf,
+    testing::Values(
+        // No C: its row is dashes; no lossy keys: the window's first parts at 1 W.
+        AltroFoglio{"NoCAndDefaultParts", "solo_campi.brelvano",
+                    {"Q a vuoto a f: L1 100, C 500, trimmer 300", "Potenza disponibile: 1 W",
+                     "C \u2014 \u2014 \u2014 \u2014 C1 "}},
+        AltroFoglio{"LossyFieldAtFault", R"({"formato": "brelvano", "versione": 1, "analisi": {"potenza": "0"},
+            "campi": {"Rs": "50", "Ri": "2.71", "Xi": "5.9", "f": "470", "Lpar": "6", "L1": "4.58", "C": "0"}})",
+                    {"Perdite Le perdite dei componenti e le sollecitazioni non sono calcolate. La potenza deve "
+                     "essere maggiore di 0 W e al massimo 1E6 W."}}),
+    [](const testing::TestParamInfo<AltroFoglio>& info) { return std::string(info.param.nome); });
 
 }  // namespace
 

@@ -58,7 +58,7 @@ TEST(RigaComando, HelpNeedsNoDisplay)
         EXPECT_EQ(u.codice, 0) << opzione;
         EXPECT_EQ(u.err, "") << opzione;
         EXPECT_TRUE(u.out.starts_with("Uso: brelvano [PROGETTO.brelvano]\n")) << u.out;
-        for (const char* parola : {"--esporta FORMATO PROGETTO USCITA", "--version", "  s1p ", "  cir ", "  csv ",
+        for (const char* parola : {"--esporta FORMATO PROGETTO USCITA", "--version", "  s1p ", "  s1p-perdite ", "  cir ", "  csv ",
                                    "  svg-smith ", "  svg-perdita ", "  png-smith ", "  png-perdita ", "  pdf "}) {
             EXPECT_NE(u.out.find(parola), std::string::npos) << parola;
         }
@@ -81,7 +81,7 @@ struct Buona {
     const char* nome;
     const char* fixture;
     const char* formato;
-    esportazione::Esportazione (*testo)(const analisi::Rete&, double, double);
+    esportazione::Esportazione (*testo)(const analisi::Rete&, double, double);  // with the fixture's Q
     progetto::Campi campi;
     double fMin, fMax;
 };
@@ -107,13 +107,61 @@ TEST_P(EsportazioneBuona, WritesTheLibrarysTextOfTheDesign)
 const progetto::Campi Dimensionati{.Rs = 50, .Ri = 2.71, .Xi = 5.9, .Lpar = 6, .f = 470, .L1 = 4.425862, .C = 23.69761};
 const progetto::Campi A400{.Rs = 50, .Ri = 2.71, .Xi = 5.9, .Lpar = 6, .f = 400, .L1 = 4.58, .C = 0};
 
+// completo.brelvano's parts, and the window's defaults for a project without them.
+constexpr analisi::Perdite DelProgetto{.QL1 = 80, .QC = 400, .QTrimmer = 250};
+constexpr analisi::Perdite Predefinite{.QL1 = 100, .QC = 500, .QTrimmer = 300};
+
+using Rete = analisi::Rete;
+
 INSTANTIATE_TEST_SUITE_P(
     Casi, EsportazioneBuona,
-    testing::Values(Buona{"S1p", "completo.brelvano", "s1p", &esportazione::Touchstone, Dimensionati, 400, 540},
-                    Buona{"Cir", "completo.brelvano", "cir", &esportazione::Netlist, Dimensionati, 400, 540},
-                    Buona{"Csv", "completo.brelvano", "csv", &esportazione::Csv, Dimensionati, 400, 540},
-                    Buona{"BandFollowingF", "solo_campi.brelvano", "s1p", &esportazione::Touchstone, A400, 300, 500}),
+    testing::Values(
+        Buona{"S1p", "completo.brelvano", "s1p", &esportazione::Touchstone, Dimensionati, 400, 540},
+        Buona{"S1pLossy", "completo.brelvano", "s1p-perdite",
+              [](const Rete& r, double a, double b) { return esportazione::TouchstonePerdite(r, DelProgetto, a, b); },
+              Dimensionati, 400, 540},
+        Buona{"Cir", "completo.brelvano", "cir",
+              [](const Rete& r, double a, double b) { return esportazione::Netlist(r, a, b, DelProgetto); },
+              Dimensionati, 400, 540},
+        Buona{"Csv", "completo.brelvano", "csv",
+              [](const Rete& r, double a, double b) { return esportazione::Csv(r, a, b, DelProgetto); },
+              Dimensionati, 400, 540},
+        Buona{"BandFollowingF", "solo_campi.brelvano", "s1p", &esportazione::Touchstone, A400, 300, 500},
+        Buona{"DefaultLosses", "solo_campi.brelvano", "s1p-perdite",
+              [](const Rete& r, double a, double b) { return esportazione::TouchstonePerdite(r, Predefinite, a, b); },
+              A400, 300, 500}),
     [](const testing::TestParamInfo<Buona>& info) { return std::string(info.param.nome); });
+
+// A lossy part's field at fault: the lossy .s1p is refused with the field's
+// sentence, the other data exports are written without the losses.
+TEST(RigaComando, ALossyFieldAtFaultRefusesTheLossyS1pAndLeavesTheLossesOutOfTheRest)
+{
+    QTemporaryDir cartella;
+    const QString progetto = cartella.filePath(QStringLiteral("progetto.brelvano"));
+    {
+        QFile file(progetto);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(R"({"formato": "brelvano", "versione": 1, "analisi": {"fmin": "400", "fmax": "540", "ql1": "0,5"},
+            "campi": {"Rs": "50", "Ri": "2.71", "Xi": "5.9", "f": "470", "Lpar": "6", "L1": "4.425862", "C": "23.69761"}})");
+    }
+    const QString s1p = cartella.filePath(QStringLiteral("rete.s1p"));
+    const Uscita rifiutata = Esegui({QStringLiteral("--esporta"), QStringLiteral("s1p-perdite"), progetto, s1p});
+    EXPECT_EQ(rifiutata.codice, 1);
+    EXPECT_NE(rifiutata.err.find("Le perdite non sono note. Il Q di L1 deve essere di almeno 1 e al massimo 1E6."),
+              std::string::npos)
+        << rifiutata.err;
+    EXPECT_FALSE(QFile::exists(s1p));
+
+    const Rete rete = progetto::Risolta(Dimensionati);
+    for (const auto& [formato, atteso] : {std::pair{"csv", esportazione::Csv(rete, 400, 540, std::nullopt)},
+                                          std::pair{"cir", esportazione::Netlist(rete, 400, 540, std::nullopt)}}) {
+        const QString uscita = cartella.filePath(QStringLiteral("uscita"));
+        const Uscita u = Esegui({QStringLiteral("--esporta"), QString::fromLatin1(formato), progetto, uscita});
+        EXPECT_EQ(u.codice, 0) << formato << ": " << u.err;
+        ASSERT_TRUE(atteso.Testo);
+        EXPECT_EQ(Contenuto(uscita), *atteso.Testo) << formato;
+    }
+}
 
 struct Cattiva {
     const char* nome;
@@ -295,7 +343,7 @@ INSTANTIATE_TEST_SUITE_P(
     Casi, RigaSbagliata,
     testing::Values(
         Sbagliata{"UnknownFormat", {"--esporta", "jpg", "PROGETTO", "USCITA"}, 2,
-                  "Il formato «jpg» non c'è: i formati sono s1p, cir, csv, svg-smith, svg-perdita, png-smith, "
+                  "Il formato «jpg» non c'è: i formati sono s1p, s1p-perdite, cir, csv, svg-smith, svg-perdita, png-smith, "
                   "png-perdita, pdf."},
         Sbagliata{"NoOutput", {"--esporta", "s1p", "PROGETTO"}, 2, "servono tre argomenti"},
         Sbagliata{"NoFormat", {"--esporta"}, 2, "servono tre argomenti"},

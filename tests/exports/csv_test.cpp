@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "../analysis/oracolo.h"
+#include "../analysis/oracolo_perdite.h"
 #include "analysis/rete.h"
 #include "analysis/riflessione.h"
 #include "exports/csv.h"
@@ -23,7 +24,7 @@ TEST_P(CsvEsportato, ReadsBackToTheEnginesFiguresPointByPoint)
 {
     const auto& e = GetParam();
     ASSERT_TRUE(e.Risolta);
-    const auto esportato = esportazione::Csv(e.Rete, e.FMin, e.FMax);
+    const auto esportato = esportazione::Csv(e.Rete, e.FMin, e.FMax, std::nullopt);
     ASSERT_TRUE(esportato.Testo) << esportato.Errore;
     const std::string& testo = *esportato.Testo;
     ASSERT_TRUE(testo.ends_with("\n"));
@@ -74,6 +75,46 @@ TEST_P(CsvEsportato, ReadsBackToTheEnginesFiguresPointByPoint)
         }
     }
     EXPECT_EQ(precedente, e.FMax);
+}
+
+// Parts of modest Q, so that the losses show in every figure.
+const analisi::Perdite Parti{.QL1 = 60, .QC = 300, .QTrimmer = 150};
+
+TEST_P(CsvEsportato, WithTheLossesAddsTheLossyNetworksColumnsAfterTheIdealOnes)
+{
+    const auto& e = GetParam();
+    ASSERT_TRUE(e.Risolta);
+    const auto ideale = esportazione::Csv(e.Rete, e.FMin, e.FMax, std::nullopt);
+    const auto esportato = esportazione::Csv(e.Rete, e.FMin, e.FMax, Parti);
+    ASSERT_TRUE(ideale.Testo && esportato.Testo) << esportato.Errore;
+    const auto righeIdeali = Dividi(*ideale.Testo, '\n');
+    const auto righe = Dividi(*esportato.Testo, '\n');
+    ASSERT_EQ(righe.size(), 1 + 1001u);
+    EXPECT_EQ(righe[0], std::string(righeIdeali[0]) +
+                            ",Re Zin con le perdite [ohm],Im Zin con le perdite [ohm],"
+                            "Perdita di ritorno con le perdite [dB] (vuota se infinita),"
+                            "Perdita di inserzione con le perdite [dB] (vuota se infinita)");
+    const oracolo::Q q{.L1 = Parti.QL1, .C = Parti.QC, .Trimmer = Parti.QTrimmer};
+    for (std::size_t i = 1; i < righe.size(); ++i) {
+        // The ideal columns as the export without losses writes them.
+        ASSERT_TRUE(righe[i].starts_with(std::string(righeIdeali[i]) + ",")) << righe[i];
+        const auto celle = Dividi(righe[i], ',');
+        ASSERT_EQ(celle.size(), 9u) << righe[i];
+        const auto f = LeggiNumero(celle[0]);
+        const auto re = LeggiNumero(celle[5]);
+        const auto im = LeggiNumero(celle[6]);
+        const auto ritorno = LeggiNumero(celle[7]);
+        const auto inserzione = LeggiNumero(celle[8]);
+        ASSERT_TRUE(f && re && im && ritorno && inserzione) << righe[i];
+
+        // The circuit solved from its nodes, at 1 W.
+        const oracolo::Soluzione o = oracolo::Risolvi(e.Rete, q, *f, 1);
+        const std::complex<double> zin(*re, *im);
+        EXPECT_LE(std::abs(zin - o.Ingresso) / std::abs(o.Ingresso), Tolleranza) << righe[i];
+        EXPECT_NEAR(std::pow(10, -*ritorno / 20), oracolo::Gamma(o.Ingresso, e.Rete.Rs), Tolleranza) << righe[i];
+        EXPECT_NEAR(std::pow(10, -*inserzione / 10), o.Transistore, Tolleranza) << righe[i];
+        EXPECT_GT(*inserzione, 0) << righe[i];
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Reti, CsvEsportato, testing::ValuesIn(reti_esempio::Esempi()),

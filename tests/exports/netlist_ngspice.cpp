@@ -10,8 +10,10 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <string>
 
+#include "analysis/perdite.h"
 #include "analysis/rete.h"
 #include "exports/netlist.h"
 #include "exports/numero.h"
@@ -48,18 +50,21 @@ std::string ConControllo(std::string netlist, const std::filesystem::path& uscit
            ".endc\n" + fine;
 }
 
-bool Confronta(const std::string& ngspice, const std::filesystem::path& cartella, const reti_esempio::Esempio& e)
+// Without the losses against the ideal ladder, with them against the lossy one.
+bool Confronta(const std::string& ngspice, const std::filesystem::path& cartella, const reti_esempio::Esempio& e,
+               const std::optional<analisi::Perdite>& perdite)
 {
     if (!e.Risolta) {
         std::cerr << e.Nome << ": the network does not match\n";
         return false;
     }
-    const auto esportata = esportazione::Netlist(e.Rete, e.FMin, e.FMax);
+    const std::string nome = std::string(e.Nome) + (perdite ? "_perdite_ql1_" + Numero(perdite->QL1) : "");
+    const auto esportata = esportazione::Netlist(e.Rete, e.FMin, e.FMax, perdite);
     if (!esportata.Testo) {
         std::cerr << e.Nome << ": not exported: " << esportata.Errore << "\n";
         return false;
     }
-    const auto base = cartella / (std::string("netlist_") + e.Nome);
+    const auto base = cartella / ("netlist_" + nome);
     const auto esportazione = base.string() + ".cir";
     const auto simulazione = base.string() + "_simulata.cir";
     const auto uscita = base.string() + ".txt";
@@ -68,18 +73,18 @@ bool Confronta(const std::string& ngspice, const std::filesystem::path& cartella
     std::ofstream(esportazione) << *esportata.Testo;
     const std::string conControllo = ConControllo(*esportata.Testo, uscita);
     if (conControllo.empty()) {
-        std::cerr << e.Nome << ": the netlist does not end in .end\n";
+        std::cerr << nome << ": the netlist does not end in .end\n";
         return false;
     }
     std::ofstream(simulazione) << conControllo;
     const std::string comando = "'" + ngspice + "' -b '" + simulazione + "' > '" + registro + "' 2>&1";
     if (std::system(comando.c_str()) != 0) {
-        std::cerr << e.Nome << ": ngspice failed, see " << registro << "\n";
+        std::cerr << nome << ": ngspice failed, see " << registro << "\n";
         return false;
     }
     const auto numeri = LeggiNumeri(Leggi(uscita));
     if (!numeri || numeri->size() != 5 * 1001) {
-        std::cerr << e.Nome << ": cannot read 1001 rows of five numbers from " << uscita << "\n";
+        std::cerr << nome << ": cannot read 1001 rows of five numbers from " << uscita << "\n";
         return false;
     }
     bool bene = true;
@@ -91,19 +96,20 @@ bool Confronta(const std::string& ngspice, const std::filesystem::path& cartella
         const std::complex<double> sorgente(riga[1], riga[2]);
         const std::complex<double> ingresso(riga[3], riga[4]);
         const std::complex<double> simulata = ingresso * e.Rete.Rs / (sorgente - ingresso);
-        const std::complex<double> calcolata = analisi::PuntiRete(e.Rete, fx).Ingresso;
+        const std::complex<double> calcolata =
+            perdite ? analisi::IngressoConPerdite(e.Rete, *perdite, fx) : analisi::PuntiRete(e.Rete, fx).Ingresso;
         const double scarto = std::abs(calcolata - simulata) / std::abs(calcolata);
         const double fAttesa = i == 1000 ? e.FMax : e.FMin + static_cast<double>(i) * passo;
         const bool vicino = scarto <= Tolleranza && std::abs(fx - fAttesa) <= 1E-9 * e.FMax;
         peggiore = std::max(peggiore, scarto);
         if (!vicino) {
-            std::cout << e.Nome << " " << Numero(fx) << " MHz: engine " << Numero(calcolata.real()) << " "
+            std::cout << nome << " " << Numero(fx) << " MHz: engine " << Numero(calcolata.real()) << " "
                       << Numero(calcolata.imag()) << ", ngspice " << Numero(simulata.real()) << " "
                       << Numero(simulata.imag()) << ", relative difference " << Numero(scarto) << "  <-- too far\n";
         }
         bene = bene && vicino;
     }
-    std::cout << e.Nome << ": 1001 points, largest relative difference " << Numero(peggiore) << "\n";
+    std::cout << nome << ": 1001 points, largest relative difference " << Numero(peggiore) << "\n";
     return bene;
 }
 
@@ -123,7 +129,12 @@ int main(int argc, char** argv)
     std::filesystem::create_directories(cartella);
     bool bene = true;
     for (const auto& e : reti_esempio::Esempi()) {
-        bene = Confronta(argv[1], cartella, e) && bene;
+        bene = Confronta(argv[1], cartella, e, std::nullopt) && bene;
+        // Parts of modest Q, and the window's first ones.
+        for (const analisi::Perdite& perdite :
+             {analisi::Perdite{.QL1 = 60, .QC = 300, .QTrimmer = 150}, analisi::Perdite{.QL1 = 100, .QC = 500, .QTrimmer = 300}}) {
+            bene = Confronta(argv[1], cartella, e, perdite) && bene;
+        }
     }
     return bene ? 0 : 1;
 }

@@ -41,6 +41,38 @@ std::string Minuscolo(std::string_view testo)
     return m;
 }
 
+// Each element by its name in lower case, and the directives; every element
+// must have its comment on the line above.
+struct Letta {
+    std::map<std::string, Elemento> Elementi;
+    std::vector<std::string> Direttive;
+};
+
+Letta Leggi(const std::vector<std::string_view>& righe)
+{
+    Letta l;
+    for (std::size_t i = 0; i < righe.size(); ++i) {
+        const std::string_view riga = righe[i];
+        if (riga.starts_with("*")) {
+            continue;
+        }
+        if (riga.starts_with(".")) {
+            l.Direttive.push_back(Minuscolo(riga));
+            continue;
+        }
+        auto parole = Dividi(riga, ' ');
+        if (parole.size() < 4 || i == 0) {
+            ADD_FAILURE() << "not an element: " << riga;
+            continue;
+        }
+        EXPECT_TRUE(righe[i - 1].starts_with("* ")) << riga << " has no comment";
+        const std::string nome = Minuscolo(parole[0]);
+        EXPECT_FALSE(l.Elementi.contains(nome)) << nome;
+        l.Elementi[nome] = {{parole[1], parole[2]}, parole.back(), righe[i - 1]};
+    }
+    return l;
+}
+
 class NetlistEsportata : public testing::TestWithParam<reti_esempio::Esempio> {};
 
 TEST_P(NetlistEsportata, IsTheNetworkAsBuiltWithACommentOnEachPart)
@@ -48,7 +80,7 @@ TEST_P(NetlistEsportata, IsTheNetworkAsBuiltWithACommentOnEachPart)
     const auto& e = GetParam();
     ASSERT_TRUE(e.Risolta);
     const analisi::Rete& r = e.Rete;
-    const auto esportata = esportazione::Netlist(r, e.FMin, e.FMax);
+    const auto esportata = esportazione::Netlist(r, e.FMin, e.FMax, std::nullopt);
     ASSERT_TRUE(esportata.Testo) << esportata.Errore;
     ASSERT_TRUE(esportata.Testo->ends_with("\n"));
     const auto righe = Dividi(*esportata.Testo, '\n');
@@ -56,25 +88,7 @@ TEST_P(NetlistEsportata, IsTheNetworkAsBuiltWithACommentOnEachPart)
     EXPECT_TRUE(righe[0].starts_with("*")) << "the title line must read as a comment too";
     EXPECT_EQ(righe.back(), ".end");
 
-    std::map<std::string, Elemento> elementi;
-    std::vector<std::string> direttive;
-    for (std::size_t i = 0; i < righe.size(); ++i) {
-        const std::string_view riga = righe[i];
-        if (riga.starts_with("*")) {
-            continue;
-        }
-        if (riga.starts_with(".")) {
-            direttive.push_back(Minuscolo(riga));
-            continue;
-        }
-        auto parole = Dividi(riga, ' ');
-        ASSERT_GE(parole.size(), 4u) << riga;
-        ASSERT_GT(i, 0u);
-        EXPECT_TRUE(righe[i - 1].starts_with("* ")) << riga << " has no comment";
-        const std::string nome = Minuscolo(parole[0]);
-        EXPECT_FALSE(elementi.contains(nome)) << nome;
-        elementi[nome] = {{parole[1], parole[2]}, parole.back(), righe[i - 1]};
-    }
+    auto [elementi, direttive] = Leggi(righe);
     EXPECT_EQ(direttive, (std::vector<std::string>{".ac lin 1001 " + Minuscolo(Numero(e.FMin)) + "meg " +
                                                    Minuscolo(Numero(e.FMax)) + "meg",
                                                    ".end"}));
@@ -112,6 +126,58 @@ TEST_P(NetlistEsportata, IsTheNetworkAsBuiltWithACommentOnEachPart)
         EXPECT_EQ(elementi["ri"].Nodi[1], "0");
     }
     EXPECT_EQ(elementi.size(), r.Xi == 0 ? 9u : 10u);
+}
+
+// With the losses: each of C1, C2, L1 and C in series with its own loss
+// resistance, |X| / Q at f, and nothing else changed.
+TEST_P(NetlistEsportata, WithTheLossesPutsEachPartsResistanceInSeriesWithIt)
+{
+    const auto& e = GetParam();
+    ASSERT_TRUE(e.Risolta);
+    const analisi::Rete& r = e.Rete;
+    const analisi::Perdite parti{.QL1 = 60, .QC = 300, .QTrimmer = 150};
+    const auto ideale = esportazione::Netlist(r, e.FMin, e.FMax, std::nullopt);
+    const auto esportata = esportazione::Netlist(r, e.FMin, e.FMax, parti);
+    ASSERT_TRUE(ideale.Testo && esportata.Testo) << esportata.Errore;
+    const Letta senza = Leggi(Dividi(*ideale.Testo, '\n'));
+    const Letta con = Leggi(Dividi(*esportata.Testo, '\n'));
+    EXPECT_EQ(con.Direttive, senza.Direttive);
+    EXPECT_EQ(con.Elementi.size(), senza.Elementi.size() + 4);
+
+    const double w = oracolo::Omega(r.f);
+    const double c = r.C == 0 ? 0.00001 : r.C;
+    struct Attesa {
+        const char* parte;
+        const char* q;
+        double resistenza;
+    };
+    for (const Attesa& a : {Attesa{"c1", "Q trimmer = 150", 1 / (w * r.C1 * 1E-12 * 150)},
+                            Attesa{"c2", "Q trimmer = 150", 1 / (w * r.C2 * 1E-12 * 150)},
+                            Attesa{"l1", "Q L1 = 60", w * r.L1 * 1E-9 / 60},
+                            Attesa{"c", "Q C = 300", 1 / (w * c * 1E-12 * 300)}}) {
+        const std::string nome = std::string("r") + a.parte;
+        ASSERT_TRUE(con.Elementi.contains(nome)) << nome;
+        const Elemento& resistenza = con.Elementi.at(nome);
+        const Elemento& parte = con.Elementi.at(a.parte);
+        const Elemento& prima = senza.Elementi.at(a.parte);
+        EXPECT_NEAR(Spice(resistenza.Valore), a.resistenza, 1E-9 * a.resistenza) << nome;
+        EXPECT_EQ(parte.Valore, prima.Valore) << a.parte;
+        // In series: from the part's own node on to where the part went alone.
+        EXPECT_EQ(parte.Nodi[0], prima.Nodi[0]) << a.parte;
+        EXPECT_EQ(resistenza.Nodi[0], parte.Nodi[1]) << nome;
+        EXPECT_EQ(resistenza.Nodi[1], prima.Nodi[1]) << nome;
+        EXPECT_NE(resistenza.Commento.find(a.q), std::string_view::npos) << resistenza.Commento;
+        EXPECT_NE(resistenza.Commento.find("perdita"), std::string_view::npos) << resistenza.Commento;
+    }
+    // The node between a part and its resistance joins nothing else.
+    for (const char* parte : {"c1", "c2", "l1", "c"}) {
+        const std::string_view nodo = con.Elementi.at(parte).Nodi[1];
+        int quanti = 0;
+        for (const auto& [nome, elemento] : con.Elementi) {
+            quanti += static_cast<int>(std::count(elemento.Nodi.begin(), elemento.Nodi.end(), nodo));
+        }
+        EXPECT_EQ(quanti, 2) << nodo;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Reti, NetlistEsportata, testing::ValuesIn(reti_esempio::Esempi()),

@@ -3,6 +3,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "exports/csv.h"
 #include "exports/netlist.h"
@@ -46,8 +47,22 @@ const Difetto Difetti[] = {
     {"from_nowhere", Base, NaN, 587.5, Banda},
 };
 
+const analisi::Perdite Parti{.QL1 = 100, .QC = 500, .QTrimmer = 300};
+
+const std::string SenzaResistenze = "Le resistenze di perdita dei componenti non vengono finite per questa rete "
+                                    "(servono Ri maggiore di 0 e una reattanza finita di ogni parte a f): non c'è "
+                                    "niente da esportare.";
+
 const std::pair<const char*, Scrittore> Scrittori[] = {
-    {"touchstone", esportazione::Touchstone}, {"csv", esportazione::Csv}, {"netlist", esportazione::Netlist}};
+    {"touchstone", esportazione::Touchstone},
+    {"touchstone_lossy",
+     [](const analisi::Rete& r, double da, double a) { return esportazione::TouchstonePerdite(r, Parti, da, a); }},
+    {"csv", [](const analisi::Rete& r, double da, double a) { return esportazione::Csv(r, da, a, std::nullopt); }},
+    {"csv_lossy", [](const analisi::Rete& r, double da, double a) { return esportazione::Csv(r, da, a, Parti); }},
+    {"netlist",
+     [](const analisi::Rete& r, double da, double a) { return esportazione::Netlist(r, da, a, std::nullopt); }},
+    {"netlist_lossy", [](const analisi::Rete& r, double da, double a) { return esportazione::Netlist(r, da, a, Parti); }},
+};
 
 TEST(Esportazioni, RefuseADesignThatIsNotWholeWithItsSentence)
 {
@@ -66,13 +81,37 @@ TEST(Esportazioni, SweepsRefuseAPointWhereZinIsNotFinite)
     const analisi::Rete enorme = Con(&analisi::Rete::L1, 1E306);
     const std::string frase =
         "A 352.5 MHz l'impedenza d'ingresso della rete non è finita: non c'è niente da esportare.";
-    for (const auto& scrivi : {Scrittore(esportazione::Touchstone), Scrittore(esportazione::Csv)}) {
+    for (const auto& [nome, scrivi] : Scrittori) {
         const Esportazione e = scrivi(enorme, 352.5, 587.5);
-        EXPECT_FALSE(e.Testo);
-        EXPECT_EQ(e.Errore, frase);
+        // The netlist holds values, not results: it is still written, but
+        // no loss resistance comes out finite for so large a part.
+        if (std::string_view(nome) == "netlist") {
+            EXPECT_TRUE(e.Testo) << nome << ": " << e.Errore;
+            continue;
+        }
+        if (std::string_view(nome) == "netlist_lossy") {
+            EXPECT_EQ(e.Errore, SenzaResistenze);
+            continue;
+        }
+        EXPECT_FALSE(e.Testo) << nome;
+        EXPECT_EQ(e.Errore, frase) << nome;
     }
-    // The netlist holds values, not results: it is still written.
-    EXPECT_TRUE(esportazione::Netlist(enorme, 352.5, 587.5).Testo);
+}
+
+// A transistor of no resistance: the ideal network exports, the lossy one
+// has no loss resistances to give, as the engine says.
+TEST(Esportazioni, TheLossyOnesRefuseANetworkWithoutLossResistances)
+{
+    const analisi::Rete senzaRi = Con(&analisi::Rete::Ri, 0);
+    for (const auto& [nome, scrivi] : Scrittori) {
+        const Esportazione e = scrivi(senzaRi, 352.5, 587.5);
+        if (std::string_view(nome).ends_with("_lossy")) {
+            EXPECT_FALSE(e.Testo) << nome;
+            EXPECT_EQ(e.Errore, SenzaResistenze) << nome;
+        } else {
+            EXPECT_TRUE(e.Testo) << nome << ": " << e.Errore;
+        }
+    }
 }
 
 TEST(Esportazioni, WriteEveryExampleWithoutAFault)

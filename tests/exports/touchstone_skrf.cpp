@@ -10,10 +10,12 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include <sys/wait.h>
 
+#include "analysis/perdite.h"
 #include "analysis/rete.h"
 #include "exports/numero.h"
 #include "exports/touchstone.h"
@@ -34,19 +36,23 @@ std::string Leggi(const std::filesystem::path& file)
 }
 
 // 0 when it agrees, 1 when not, Saltato when the tools are missing.
+// Without the losses the ideal .s1p against the ideal ladder, with them the
+// lossy one against the lossy ladder.
 int Confronta(const std::string& python, const std::string& script, const std::filesystem::path& cartella,
-              const reti_esempio::Esempio& e)
+              const reti_esempio::Esempio& e, const std::optional<analisi::Perdite>& perdite)
 {
     if (!e.Risolta) {
         std::cerr << e.Nome << ": the network does not match\n";
         return 1;
     }
-    const auto esportato = esportazione::Touchstone(e.Rete, e.FMin, e.FMax);
+    const std::string nome = std::string(e.Nome) + (perdite ? "_perdite_ql1_" + Numero(perdite->QL1) : "");
+    const auto esportato = perdite ? esportazione::TouchstonePerdite(e.Rete, *perdite, e.FMin, e.FMax)
+                                   : esportazione::Touchstone(e.Rete, e.FMin, e.FMax);
     if (!esportato.Testo) {
         std::cerr << e.Nome << ": not exported: " << esportato.Errore << "\n";
         return 1;
     }
-    const auto base = cartella / (std::string("touchstone_") + e.Nome);
+    const auto base = cartella / ("touchstone_" + nome);
     const auto file = base.string() + ".s1p";
     const auto uscita = base.string() + ".txt";
     const auto registro = base.string() + ".log";
@@ -60,18 +66,18 @@ int Confronta(const std::string& python, const std::string& script, const std::f
         return Saltato;
     }
     if (esito != 0) {
-        std::cerr << e.Nome << ": scikit-rf failed, see " << registro << "\n";
+        std::cerr << nome << ": scikit-rf failed, see " << registro << "\n";
         return 1;
     }
     const auto numeri = LeggiNumeri(Leggi(uscita));
     if (!numeri || numeri->size() != 2 + 3 * 1001) {
-        std::cerr << e.Nome << ": cannot read the reference and 1001 rows of three numbers from " << uscita << "\n";
+        std::cerr << nome << ": cannot read the reference and 1001 rows of three numbers from " << uscita << "\n";
         return 1;
     }
     // The reference scikit-rf found must be Rs itself, as the option line says.
     bool bene = (*numeri)[0] == e.Rete.Rs && (*numeri)[1] == 0;
     if (!bene) {
-        std::cout << e.Nome << ": reference " << Numero((*numeri)[0]) << " " << Numero((*numeri)[1]) << ", not Rs\n";
+        std::cout << nome << ": reference " << Numero((*numeri)[0]) << " " << Numero((*numeri)[1]) << ", not Rs\n";
     }
     double peggiore = 0;
     const double passo = (e.FMax - e.FMin) / 1000;
@@ -81,18 +87,19 @@ int Confronta(const std::string& python, const std::string& script, const std::f
         const std::complex<double> s11(riga[1], riga[2]);
         const std::complex<double> letta = e.Rete.Rs * (1.0 + s11) / (1.0 - s11);
         const double fAttesa = i == 1000 ? e.FMax : e.FMin + static_cast<double>(i) * passo;
-        const std::complex<double> calcolata = analisi::PuntiRete(e.Rete, fAttesa).Ingresso;
+        const std::complex<double> calcolata = perdite ? analisi::IngressoConPerdite(e.Rete, *perdite, fAttesa)
+                                                       : analisi::PuntiRete(e.Rete, fAttesa).Ingresso;
         const double scarto = std::abs(calcolata - letta) / std::abs(calcolata);
         const bool vicino = scarto <= Tolleranza && std::abs(fx - fAttesa) <= 1E-12 * e.FMax;
         peggiore = std::max(peggiore, scarto);
         if (!vicino) {
-            std::cout << e.Nome << " " << Numero(fx) << " MHz: engine " << Numero(calcolata.real()) << " "
+            std::cout << nome << " " << Numero(fx) << " MHz: engine " << Numero(calcolata.real()) << " "
                       << Numero(calcolata.imag()) << ", scikit-rf " << Numero(letta.real()) << " "
                       << Numero(letta.imag()) << ", relative difference " << Numero(scarto) << "  <-- too far\n";
         }
         bene = bene && vicino;
     }
-    std::cout << e.Nome << ": 1001 points, largest relative difference " << Numero(peggiore) << "\n";
+    std::cout << nome << ": 1001 points, largest relative difference " << Numero(peggiore) << "\n";
     return bene ? 0 : 1;
 }
 
@@ -112,11 +119,14 @@ int main(int argc, char** argv)
     std::filesystem::create_directories(cartella);
     int peggiore = 0;
     for (const auto& e : reti_esempio::Esempi()) {
-        const int esito = Confronta(argv[1], argv[2], cartella, e);
-        if (esito == Saltato) {
-            return Saltato;
+        for (const auto& perdite :
+             {std::optional<analisi::Perdite>(), std::optional(analisi::Perdite{.QL1 = 60, .QC = 300, .QTrimmer = 150})}) {
+            const int esito = Confronta(argv[1], argv[2], cartella, e, perdite);
+            if (esito == Saltato) {
+                return Saltato;
+            }
+            peggiore = std::max(peggiore, esito);
         }
-        peggiore = std::max(peggiore, esito);
     }
     return peggiore;
 }

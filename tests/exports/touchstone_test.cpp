@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "../analysis/oracolo.h"
+#include "../analysis/oracolo_perdite.h"
 #include "../stampa.h"
 #include "exports/touchstone.h"
 #include "lettura_testo.h"
@@ -47,6 +48,59 @@ TEST_P(TouchstoneEsportato, HasTheDesignInCommentsThenTheOptionLineThenTheSweep)
         const std::complex<double> s11((*numeri)[1], (*numeri)[2]);
         const auto zin = oracolo::Stadi(r, f).Ingresso;
         EXPECT_LE(std::abs(s11 - (zin - r.Rs) / (zin + r.Rs)), 1E-9) << righe[k];
+    }
+    EXPECT_EQ(LeggiNumeri(righe[i + 1])->front(), e.FMin);
+    EXPECT_EQ(LeggiNumeri(righe.back())->front(), e.FMax);
+}
+
+TEST_P(TouchstoneEsportato, OfTheLossyNetworkNamesTheQAndTheResistancesAndSweepsItsS11)
+{
+    const auto& e = GetParam();
+    ASSERT_TRUE(e.Risolta);
+    const analisi::Rete& r = e.Rete;
+    const analisi::Perdite parti{.QL1 = 60, .QC = 300, .QTrimmer = 150};
+    const auto esportato = esportazione::TouchstonePerdite(r, parti, e.FMin, e.FMax);
+    ASSERT_TRUE(esportato.Testo) << esportato.Errore;
+    const auto righe = Dividi(*esportato.Testo, '\n');
+
+    std::size_t i = 0;
+    std::string commenti;
+    while (i < righe.size() && righe[i].starts_with("!")) {
+        commenti += std::string(righe[i]) + "\n";
+        ++i;
+    }
+    const oracolo::Q q{.L1 = 60, .C = 300, .Trimmer = 150};
+    const oracolo::Resistenze R = oracolo::Resistenza(r, q);
+    for (const std::string& valore :
+         {"Rs = " + Numero(r.Rs) + " ohm", "C1 = " + Numero(r.C1) + " pF", "C2 = " + Numero(r.C2) + " pF",
+          std::string("Q L1 = 60, Q C = 300, Q trimmer = 150"), std::string("con le perdite")}) {
+        EXPECT_NE(commenti.find(valore), std::string::npos) << valore << " not in\n" << commenti;
+    }
+    // The resistances, each read back from the comment that names it.
+    for (const auto& [nome, atteso] : {std::pair{" L1 ", R.L1}, std::pair{" C ", R.C}, std::pair{" C1 ", R.C1},
+                                      std::pair{" C2 ", R.C2}}) {
+        const auto riga = commenti.find("Resistenze di perdita");
+        ASSERT_NE(riga, std::string::npos) << commenti;
+        const auto dove = commenti.find(nome, riga);
+        ASSERT_NE(dove, std::string::npos) << nome;
+        const auto fine = commenti.find(" ohm", dove);
+        const auto letto = LeggiNumero(std::string_view(commenti).substr(dove + std::string_view(nome).size(),
+                                                                         fine - dove - std::string_view(nome).size()));
+        ASSERT_TRUE(letto) << nome;
+        EXPECT_NEAR(*letto, atteso, 1E-9 * atteso) << nome;
+    }
+    ASSERT_LT(i, righe.size());
+    EXPECT_EQ(righe[i], "# MHz S RI R " + Numero(r.Rs));
+    ASSERT_EQ(righe.size() - i - 1, 1001u);
+    for (std::size_t k = i + 1; k < righe.size(); ++k) {
+        const auto numeri = LeggiNumeri(righe[k]);
+        ASSERT_TRUE(numeri && numeri->size() == 3) << righe[k];
+        const double f = (*numeri)[0];
+        const std::complex<double> s11((*numeri)[1], (*numeri)[2]);
+        const auto zin = oracolo::Risolvi(r, q, f, 1).Ingresso;
+        EXPECT_LE(std::abs(s11 - (zin - r.Rs) / (zin + r.Rs)), 1E-9) << righe[k];
+        // Passive and lossy: some power is always taken in.
+        EXPECT_LT(std::abs(s11), 1) << righe[k];
     }
     EXPECT_EQ(LeggiNumeri(righe[i + 1])->front(), e.FMin);
     EXPECT_EQ(LeggiNumeri(righe.back())->front(), e.FMax);
