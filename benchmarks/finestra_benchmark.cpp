@@ -8,8 +8,9 @@
 // Nothing another process does on the machine counts.
 //
 // Each case also runs as …/GrigliaYMarcatori, with the admittance grid on and
-// six markers set by clicks on the return-loss plot; a window without those
-// controls skips it and says why.
+// six markers set by clicks on the return-loss plot, and as …/FileEMisura,
+// with a maker's transistor file and a measurement of the network loaded; a
+// window without those controls skips it and says why.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractButton>
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
+#include <QFile>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
@@ -29,15 +31,21 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "analysis/analisi_progetto.h"
 #include "analysis_window/finestra_analisi.h"
+#include "analysis_window/riquadro_transistor.h"
 #include "app/programma.h"
 #include "ascolto.h"
 #include "predefinita.h"
 
 namespace {
+
+// Each case as it is, with the admittance grid on and six markers, or with a
+// transistor's file and a measurement loaded.
+enum class Variante { Semplice, GrigliaYMarcatori, FileEMisura };
 
 // The size the window opens at on a desktop, larger than the offscreen screen.
 const QSize Dimensione(1000, 700);
@@ -139,8 +147,41 @@ bool GrigliaEMarcatori(benchmark::State& stato, QWidget& finestra)
     return true;
 }
 
+// The maker's file of a UHF transistor and a VNA's measurement of the built
+// network, both loaded: the sweep follows the file.
+bool CaricaFile(finestra_analisi::FinestraAnalisi& finestra)
+{
+    const auto testo = [](const char* nome) {
+        QFile file(QStringLiteral(DATI_FILE "/") + QString::fromLatin1(nome));
+        return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+    };
+    finestra_analisi::RiquadroTransistor& riquadro = finestra.Transistor();
+    return !riquadro.CaricaTransistor(QStringLiteral("transistor.s2p"), testo("transistor.s2p")) &&
+           !riquadro.CaricaMisura(QStringLiteral("misura.s1p"), testo("misura.s1p"));
+}
+
+// The window made ready for a case's variant. False, with the case skipped
+// and why, where the window has not what the variant needs.
+bool Prepara(benchmark::State& stato, Variante variante, finestra_analisi::FinestraAnalisi& finestra)
+{
+    switch (variante) {
+    case Variante::Semplice:
+        return true;
+    case Variante::GrigliaYMarcatori:
+        return GrigliaEMarcatori(stato, finestra);
+    case Variante::FileEMisura:
+        if (!CaricaFile(finestra)) {
+            stato.SkipWithError("the transistor's file or the measurement did not load");
+            return false;
+        }
+        Quiete();
+        return true;
+    }
+    return false;
+}
+
 // A field of the analysis window set to each of two texts in turn.
-void ModificaCampo(benchmark::State& stato, bool griglia, const char* campo, const std::array<QString, 2>& testi)
+void ModificaCampo(benchmark::State& stato, Variante variante, const char* campo, const std::array<QString, 2>& testi)
 {
     Finestra f;
     auto* casella = f.finestra.findChild<QLineEdit*>(QString::fromLatin1(campo));
@@ -148,26 +189,26 @@ void ModificaCampo(benchmark::State& stato, bool griglia, const char* campo, con
         stato.SkipWithError((std::string("the analysis window has no ") + campo).c_str());
         return;
     }
-    if (griglia && !GrigliaEMarcatori(stato, f.finestra)) {
+    if (!Prepara(stato, variante, f.finestra)) {
         return;
     }
     Itera(stato, [&](int i) { casella->setText(testi[i % 2]); });
 }
 
 // Every edit really changes the band.
-void ModificaLimiteVswr(benchmark::State& stato, bool griglia)
+void ModificaLimiteVswr(benchmark::State& stato, Variante variante)
 {
-    ModificaCampo(stato, griglia, "CampoVswr", {QStringLiteral("2.1"), QStringLiteral("2")});
+    ModificaCampo(stato, variante, "CampoVswr", {QStringLiteral("2.1"), QStringLiteral("2")});
 }
 
-void ModificaDispersione(benchmark::State& stato, bool griglia)
+void ModificaDispersione(benchmark::State& stato, Variante variante)
 {
-    ModificaCampo(stato, griglia, "CampoDispersione", {QStringLiteral("25"), QStringLiteral("20")});
+    ModificaCampo(stato, variante, "CampoDispersione", {QStringLiteral("25"), QStringLiteral("20")});
 }
 
 // Form1's f in turn 480 and 470 MHz, then "Calcola C1 e C2": a new design
 // for both windows, with the sweep the new f brings.
-void NuovoProgetto(benchmark::State& stato, bool griglia)
+void NuovoProgetto(benchmark::State& stato, Variante variante)
 {
     int messaggi = 0;
     programma::Programma programma([&messaggi](std::string_view) { ++messaggi; });
@@ -181,14 +222,14 @@ void NuovoProgetto(benchmark::State& stato, bool griglia)
         return;
     }
     analisi->click();
-    auto* finestra = form1.findChild<QWidget*>(QStringLiteral("FinestraAnalisi"));
+    auto* finestra = form1.findChild<finestra_analisi::FinestraAnalisi*>(QStringLiteral("FinestraAnalisi"));
     if (finestra == nullptr || messaggi != 0) {
         stato.SkipWithError("\"Analisi...\" opened no analysis window for the defaults");
         return;
     }
     finestra->resize(Dimensione);
     Quiete();
-    if (griglia && !GrigliaEMarcatori(stato, *finestra)) {
+    if (!Prepara(stato, variante, *finestra)) {
         return;
     }
     const QString frequenze[] = {QStringLiteral("480"), QStringLiteral("470")};
@@ -203,7 +244,7 @@ void NuovoProgetto(benchmark::State& stato, bool griglia)
 
 // A mouse move over the return-loss plot, onto the curve at two fifths and
 // three fifths of the sweep in turn.
-void PuntatoreGrafico(benchmark::State& stato, bool griglia)
+void PuntatoreGrafico(benchmark::State& stato, Variante variante)
 {
     Finestra f;
     auto* grafico = f.finestra.findChild<QChartView*>(QStringLiteral("GraficoPerdita"));
@@ -212,7 +253,7 @@ void PuntatoreGrafico(benchmark::State& stato, bool griglia)
         stato.SkipWithError("the analysis window has no GraficoPerdita with a curve, or no LetturaPuntatore");
         return;
     }
-    if (griglia && !GrigliaEMarcatori(stato, f.finestra)) {
+    if (!Prepara(stato, variante, f.finestra)) {
         return;
     }
     const int punti = Curva(*grafico)->count();
@@ -285,7 +326,7 @@ std::optional<std::array<QPoint, 2>> PostiSulLuogo(QWidget& carta)
 
 // A mouse move over the Smith chart, onto the locus at a third and two
 // thirds of the sweep in turn.
-void PuntatoreCarta(benchmark::State& stato, bool griglia)
+void PuntatoreCarta(benchmark::State& stato, Variante variante)
 {
     Finestra f;
     QWidget* carta = f.finestra.findChild<QWidget*>(QStringLiteral("CartaSmith"));
@@ -293,7 +334,7 @@ void PuntatoreCarta(benchmark::State& stato, bool griglia)
         stato.SkipWithError("the analysis window has no CartaSmith");
         return;
     }
-    if (griglia && !GrigliaEMarcatori(stato, f.finestra)) {
+    if (!Prepara(stato, variante, f.finestra)) {
         return;
     }
     static std::optional<std::array<QPoint, 2>> posti;  // the same window each run: found once
@@ -318,18 +359,23 @@ void PuntatoreCarta(benchmark::State& stato, bool griglia)
 // A new window for the defaults' design, built, shown until painted, and
 // destroyed. With the grid and markers, the grid is ticked before it shows
 // and the six markers clicked on as soon as it is up: a new window has none.
-void AperturaFinestraAnalisi(benchmark::State& stato, bool griglia)
+void AperturaFinestraAnalisi(benchmark::State& stato, Variante variante)
 {
-    if (griglia) {
+    if (variante != Variante::Semplice) {
         Finestra prova;
-        if (!GrigliaEMarcatori(stato, prova.finestra)) {
+        if (!Prepara(stato, variante, prova.finestra)) {
             return;
         }
     }
+    const bool griglia = variante == Variante::GrigliaYMarcatori;
     Itera(stato, [&](int) {
         auto finestra = std::make_unique<finestra_analisi::FinestraAnalisi>();
         if (griglia) {
             finestra->findChild<QAbstractButton*>(QStringLiteral("GrigliaY"))->click();
+        }
+        if (variante == Variante::FileEMisura) {
+            // As a project carrying both files opens.
+            CaricaFile(*finestra);
         }
         finestra->Mostra(Predefinita());
         finestra->resize(Dimensione);
@@ -349,7 +395,7 @@ void AperturaFinestraAnalisi(benchmark::State& stato, bool griglia)
 
 // As this benchmark has always measured it: an edit of the VSWR field, then
 // the whole window painted again on top of what the event loop painted.
-void AggiornamentoFinestraAnalisi(benchmark::State& stato, bool griglia)
+void AggiornamentoFinestraAnalisi(benchmark::State& stato, Variante variante)
 {
     Finestra f;
     auto* vswr = f.finestra.findChild<QLineEdit*>(QStringLiteral("CampoVswr"));
@@ -357,7 +403,7 @@ void AggiornamentoFinestraAnalisi(benchmark::State& stato, bool griglia)
         stato.SkipWithError("the analysis window has no CampoVswr");
         return;
     }
-    if (griglia && !GrigliaEMarcatori(stato, f.finestra)) {
+    if (!Prepara(stato, variante, f.finestra)) {
         return;
     }
     const QString limiti[] = {QStringLiteral("2.1"), QStringLiteral("2")};
@@ -370,7 +416,7 @@ void AggiornamentoFinestraAnalisi(benchmark::State& stato, bool griglia)
 
 struct Caso {
     const char* nome;
-    void (*misura)(benchmark::State&, bool griglia);
+    void (*misura)(benchmark::State&, Variante variante);
 };
 
 // Fixed names, so that the figures can be followed over time.
@@ -384,9 +430,13 @@ constexpr Caso Casi[] = {{"ModificaLimiteVswr", ModificaLimiteVswr},
 
 [[maybe_unused]] const bool Registrati = [] {
     for (const Caso& caso : Casi) {
-        for (const bool griglia : {false, true}) {
-            const std::string nome = std::string(caso.nome) + (griglia ? "/GrigliaYMarcatori" : "");
-            benchmark::RegisterBenchmark(nome.c_str(), caso.misura, griglia)->Unit(benchmark::kMillisecond);
+        for (const auto& [variante, suffisso] : {std::pair{Variante::Semplice, ""},
+                                                 std::pair{Variante::GrigliaYMarcatori, "/GrigliaYMarcatori"},
+                                                 std::pair{Variante::FileEMisura, "/FileEMisura"}}) {
+            // Appended, not concatenated: GCC 12 warns of a false overlap in the latter at -O2.
+            std::string nome = caso.nome;
+            nome += suffisso;
+            benchmark::RegisterBenchmark(nome.c_str(), caso.misura, variante)->Unit(benchmark::kMillisecond);
         }
     }
     return true;
