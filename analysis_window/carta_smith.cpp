@@ -26,39 +26,6 @@ double Distanza2(QPointF a, QPointF b)
     return QPointF::dotProduct(d, d);
 }
 
-QRect RettangoloMarcatore(QPointF centro)
-{
-    const double r = RaggioMarcatore + 2;
-    return QRectF(centro - QPointF(r, r), QSizeF(2 * r, 2 * r)).toAlignedRect();
-}
-
-bool Uguali(const EtichettaCarta& a, const EtichettaCarta& b)
-{
-    return a.Rettangolo == b.Rettangolo && a.Testo == b.Testo && a.Colore == b.Colore && a.Modo == b.Modo;
-}
-
-// The pixels that differ between two layouts of the same design: the
-// labels that moved and the markers, old and new.
-QRegion Cambiato(const Disposizione& prima, const Disposizione& dopo)
-{
-    QRegion regione;
-    const auto aggiungiMancanti = [&regione](const std::vector<EtichettaCarta>& da, const std::vector<EtichettaCarta>& in) {
-        for (const EtichettaCarta& e : da) {
-            if (std::none_of(in.begin(), in.end(), [&e](const EtichettaCarta& f) { return Uguali(e, f); })) {
-                regione += e.Rettangolo.toAlignedRect().adjusted(-1, -1, 1, 1);
-            }
-        }
-    };
-    aggiungiMancanti(prima.Etichette, dopo.Etichette);
-    aggiungiMancanti(dopo.Etichette, prima.Etichette);
-    for (const Disposizione* d : {&prima, &dopo}) {
-        for (const Marcatore& m : d->Marcatori) {
-            regione += RettangoloMarcatore(m.Punto);
-        }
-    }
-    return regione;
-}
-
 }  // namespace
 
 CartaSmith::CartaSmith(QWidget* genitore) : QWidget(genitore)
@@ -74,11 +41,11 @@ CartaSmith::~CartaSmith() = default;
 
 void CartaSmith::Mostra(std::shared_ptr<const analisi::AnalisiProgetto> analisi)
 {
-    analisi_ = std::move(analisi);
     // The sweep is new: a cross or a reading of the old one means nothing.
-    croce_.reset();
+    SpostaCroce(std::nullopt);
     puntato_ = Puntato::Niente;
-    Rifai();
+    analisi_ = std::move(analisi);
+    Ridisponi();
 }
 
 void CartaSmith::Svuota()
@@ -102,12 +69,9 @@ void CartaSmith::MostraMarcatori(const std::vector<std::size_t>& indici)
     if (indici == marcatori_) {
         return;
     }
-    const Disposizione prima = Disposta();
     marcatori_ = indici;
-    disposizione_.reset();
-    scenaValida_ = false;
     // Labels make way for a new marker: only they and the markers repaint.
-    update(Cambiato(prima, Disposta()));
+    Ridisponi();
 }
 
 void CartaSmith::MostraGrigliaY(bool mostra)
@@ -144,9 +108,17 @@ std::vector<QRectF> CartaSmith::RettangoliEtichette() const
 const Disposizione& CartaSmith::Disposta() const
 {
     if (!disposizione_) {
-        disposizione_ = std::make_unique<Disposizione>(Disponi(size(), font(), analisi_.get(), marcatori_));
+        disposizione_ = NuovaDisposizione();
     }
     return *disposizione_;
+}
+
+std::unique_ptr<Disposizione> CartaSmith::NuovaDisposizione() const
+{
+    if (!misure_ || misure_->Base() != font()) {
+        misure_ = std::make_unique<MisureTesti>(font());
+    }
+    return std::make_unique<Disposizione>(Disponi(size(), *misure_, analisi_.get(), marcatori_));
 }
 
 void CartaSmith::Rifai()
@@ -156,14 +128,46 @@ void CartaSmith::Rifai()
     update();
 }
 
+void CartaSmith::Ridisponi()
+{
+    // A grey picture is made whole or not at all; with none yet, nothing to keep.
+    if (!disposizione_ || !scenaValida_ || attenuato_) {
+        Rifai();
+        return;
+    }
+    auto nuova = NuovaDisposizione();
+    const QRegion cambiati = PixelCambiati(*disposizione_, *nuova, rect());
+    disposizione_ = std::move(nuova);
+    if (cambiati == QRegion(rect())) {
+        // All of it anew, the grid too if the disc moved.
+        scenaValida_ = false;
+        update();
+    } else if (!cambiati.isEmpty()) {
+        daRidipingere_ += cambiati;
+        update(cambiati);
+    }
+}
+
 void CartaSmith::PreparaScena()
 {
     const double scala = devicePixelRatioF();
     const QSize pixel(static_cast<int>(std::ceil(width() * scala)), static_cast<int>(std::ceil(height() * scala)));
+    const Disposizione& d = Disposta();
     if (scenaValida_ && scena_.size() == pixel && scena_.devicePixelRatio() == scala) {
+        if (!daRidipingere_.isEmpty()) {
+            // Only where the layout changed, the layers again in their order.
+            QPainter p(&scena_);
+            p.setClipRegion(daRidipingere_);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.drawPixmap(QPointF(), griglia_);
+            p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            p.setRenderHint(QPainter::Antialiasing);
+            DisegnaScena(p, d, font(), palette().color(QPalette::WindowText), &daRidipingere_);
+            daRidipingere_ = QRegion();
+        }
         return;
     }
-    const Disposizione& d = Disposta();
+    daRidipingere_ = QRegion();
     const QColor sfondo = palette().color(QPalette::Base);
     const ChiaveGriglia chiave{pixel, scala, d.Piano, grigliaY_, sfondo.rgba()};
     if (chiaveGriglia_ != chiave) {
@@ -180,7 +184,9 @@ void CartaSmith::PreparaScena()
     }
     {
         QPainter p(&scena_);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
         p.drawPixmap(QPointF(), griglia_);
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
         p.setRenderHint(QPainter::Antialiasing);
         DisegnaScena(p, d, font(), palette().color(QPalette::WindowText));
     }
@@ -200,14 +206,12 @@ void CartaSmith::DisegnaVettori(QPainter& p) const
     p.restore();
 }
 
-void CartaSmith::paintEvent(QPaintEvent* evento)
+void CartaSmith::paintEvent(QPaintEvent*)
 {
     PreparaScena();
     QPainter p(this);
-    const double scala = scena_.devicePixelRatio();
-    for (const QRect& r : evento->region()) {
-        p.drawPixmap(r, scena_, QRectF(QPointF(r.topLeft()) * scala, QSizeF(r.size()) * scala));
-    }
+    // Once, clipped to the event's region: a strip at a time costs far more.
+    p.drawPixmap(QPointF(), scena_);
     if (const auto punto = PuntoCroce()) {
         p.setRenderHint(QPainter::Antialiasing);
         DisegnaCroce(p, *punto, attenuato_);

@@ -2,6 +2,7 @@
 
 #include <QPixmap>
 #include <QRectF>
+#include <QRegion>
 #include <QWidget>
 
 #include <cstddef>
@@ -17,6 +18,7 @@ class QPainter;
 namespace finestra_analisi {
 
 struct Disposizione;
+class MisureTesti;
 
 // The Smith chart, normalised to Rs: its grid, the VSWR-limit circle, the
 // path the four elements trace at f from Q1 to Zi, and the locus of Zin over
@@ -86,7 +88,9 @@ private:
     enum class Puntato { Niente, Spazzata, Impedenza };
 
     const Disposizione& Disposta() const;
+    std::unique_ptr<Disposizione> NuovaDisposizione() const;
     void Rifai();
+    void Ridisponi();
     void PreparaScena();
     std::optional<std::size_t> PuntoVicino(QPointF posizione) const;
     std::optional<std::size_t> MarcatoreSotto(QPointF posizione) const;
@@ -100,11 +104,13 @@ private:
     bool grigliaY_ = false;
     bool attenuato_ = false;
     mutable std::unique_ptr<Disposizione> disposizione_;  // worked out when first needed
+    mutable std::unique_ptr<MisureTesti> misure_;         // for the font the widths were measured in
 
     QPixmap griglia_;
     std::optional<ChiaveGriglia> chiaveGriglia_;
     QPixmap scena_;  // everything but the cross
     bool scenaValida_ = false;
+    QRegion daRidipingere_;  // of a valid scene, what a new layout changed
 
     // What the last signal said, so that a move along the same point says nothing new.
     Puntato puntato_ = Puntato::Niente;

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPointF>
 #include <QRect>
+#include <QRegion>
 #include <QSizeF>
 
 class QPainter;
@@ -21,8 +22,14 @@ class PianoCarta;
 void DisegnaGriglia(QPainter& p, QSizeF dimensione, const QColor& sfondo, const PianoCarta& piano, bool grigliaY);
 
 // The title, the design's circle, locus and paths, the legend, the labels,
-// the dots and the markers, over the grid.
-void DisegnaScena(QPainter& p, const Disposizione& d, const QFont& carattere, const QColor& testo);
+// the dots and the markers, over the grid. Given an area, only what can
+// touch it: the same pixels there, for a fraction of the work.
+void DisegnaScena(QPainter& p, const Disposizione& d, const QFont& carattere, const QColor& testo,
+                  const QRegion* area = nullptr);
+
+// The pixels DisegnaScena paints differently for two layouts of one size,
+// within tutto: each item that changed, where it was and where it is now.
+QRegion PixelCambiati(const Disposizione& prima, const Disposizione& dopo, const QRect& tutto);
 
 // The same picture as stale figures are shown: grey and faded.
 QImage Attenuata(const QImage& immagine);

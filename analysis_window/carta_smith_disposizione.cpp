@@ -66,7 +66,7 @@ QRectF DaGrafica(const grafica::Rettangolo& r) { return {r.Sinistra, r.Alto, r.L
 
 // The chart's title, on two lines where one is too narrow, each line cut
 // short only where even that does not fit.
-QStringList RigheTitolo(const QFontMetricsF& misure, const analisi::AnalisiProgetto* analisi, double larghezza)
+QStringList RigheTitolo(MisureTesti& misure, const analisi::AnalisiProgetto* analisi, double larghezza)
 {
     if (analisi == nullptr) {
         return {QStringLiteral("Carta di Smith")};
@@ -75,10 +75,11 @@ QStringList RigheTitolo(const QFontMetricsF& misure, const analisi::AnalisiProge
     const QString seconda =
         QStringLiteral("normalizzata a Rs = ") + TestoDecimale(analisi->Progetto.Rs) + QStringLiteral(" \u03A9");
     const QString intera = prima + QLatin1Char(' ') + seconda;
-    if (misure.horizontalAdvance(intera) <= larghezza) {
+    if (misure.Larghezza(intera) <= larghezza) {
         return {intera};
     }
-    return {misure.elidedText(prima, Qt::ElideRight, larghezza), misure.elidedText(seconda, Qt::ElideRight, larghezza)};
+    const QFontMetricsF& metriche = misure.Misure(Scrittura::Normale);
+    return {metriche.elidedText(prima, Qt::ElideRight, larghezza), metriche.elidedText(seconda, Qt::ElideRight, larghezza)};
 }
 
 // What the labels must leave alone.
@@ -132,17 +133,16 @@ grafica::Rettangolo Accanto(const grafica::Etichetta& e, const grafica::Rettango
 // The labels waiting for a place, with what each is written in.
 class DaPosare {
 public:
-    explicit DaPosare(const QFont& base) : base_(base) {}
+    explicit DaPosare(MisureTesti& misure) : misure_(misure) {}
 
     void Aggiungi(QPointF ancora, const QString& testo, const QColor& colore, Scrittura modo)
     {
         if (!std::isfinite(ancora.x()) || !std::isfinite(ancora.y())) {
             return;
         }
-        const QFontMetricsF misure(Carattere(base_, modo));
         etichette_.push_back({{ancora.x(), ancora.y()},
-                              misure.horizontalAdvance(testo) + 6,
-                              misure.height(),
+                              misure_.Larghezza(testo, modo) + 6,
+                              misure_.Misure(modo).height(),
                               modo == Scrittura::Valore ? grafica::Priorita::Griglia : grafica::Priorita::Principale});
         testi_.push_back({QRectF(), testo, colore, modo});
     }
@@ -188,7 +188,7 @@ public:
     }
 
 private:
-    QFont base_;
+    MisureTesti& misure_;
     std::vector<grafica::Etichetta> etichette_;
     std::vector<EtichettaCarta> testi_;
 };
@@ -213,22 +213,44 @@ QFont Carattere(const QFont& base, Scrittura scrittura)
     return carattere;
 }
 
-Disposizione Disponi(QSizeF dimensione, const QFont& carattere, const analisi::AnalisiProgetto* analisi,
+MisureTesti::MisureTesti(const QFont& base)
+    : base_(base),
+      misure_{QFontMetricsF(Carattere(base, Scrittura::Normale)), QFontMetricsF(Carattere(base, Scrittura::Piccola)),
+              QFontMetricsF(Carattere(base, Scrittura::Grassetto)), QFontMetricsF(Carattere(base, Scrittura::Valore))}
+{
+}
+
+double MisureTesti::Larghezza(const QString& testo, Scrittura modo)
+{
+    QHash<QString, double>& larghezze = larghezze_[Indice(modo)];
+    if (const auto trovata = larghezze.constFind(testo); trovata != larghezze.cend()) {
+        return *trovata;
+    }
+    // Each design brings a few new frequencies: a bound keeps a long session small.
+    constexpr qsizetype Massimo = 512;
+    if (larghezze.size() >= Massimo) {
+        larghezze.clear();
+    }
+    const double larghezza = misure_[Indice(modo)].horizontalAdvance(testo);
+    larghezze.insert(testo, larghezza);
+    return larghezza;
+}
+
+Disposizione Disponi(QSizeF dimensione, MisureTesti& misure, const analisi::AnalisiProgetto* analisi,
                      const std::vector<std::size_t>& marcatori)
 {
-    const QFontMetricsF misure(carattere);
-    const double riga = misure.height();
+    const double riga = misure.Misure(Scrittura::Normale).height();
     Disposizione d;
 
     d.RigheTitolo = RigheTitolo(misure, analisi, dimensione.width() - 8);
     double larghezzaTitolo = 0;
     for (const QString& r : d.RigheTitolo) {
-        larghezzaTitolo = std::max(larghezzaTitolo, misure.horizontalAdvance(r));
+        larghezzaTitolo = std::max(larghezzaTitolo, misure.Larghezza(r));
     }
     d.Titolo = QRectF(4, 2, larghezzaTitolo, riga * d.RigheTitolo.size());
 
     // Room round the disc for the rim's values.
-    const double margine = misure.horizontalAdvance(QStringLiteral("\u2212j0.5")) + 4;
+    const double margine = misure.Larghezza(QStringLiteral("\u2212j0.5")) + 4;
     const double titolo = d.Titolo.bottom() + 2;
     const double lato = std::max(10.0, std::min(dimensione.width() - 2 * margine,
                                                  dimensione.height() - 2 * margine - titolo));
@@ -238,7 +260,7 @@ Disposizione Disponi(QSizeF dimensione, const QFont& carattere, const analisi::A
 
     Ingombri ingombri;
     ingombri.Rettangolo(d.Titolo);
-    DaPosare principali(carattere);
+    DaPosare principali(misure);
 
     if (analisi != nullptr) {
         const analisi::AnalisiProgetto& a = *analisi;
@@ -251,7 +273,7 @@ Disposizione Disponi(QSizeF dimensione, const QFont& carattere, const analisi::A
              {VoceLegenda{{}, VoceLegenda::Linea::Luogo, QStringLiteral("Zin da f min a f max")},
               VoceLegenda{{}, VoceLegenda::Linea::Vswr, QStringLiteral("VSWR ") + TestoDecimale(a.Scelte.VswrLimite)}}) {
             VoceLegenda posta = voce;
-            posta.Rettangolo = QRectF(6, y, 24 + misure.horizontalAdvance(voce.Testo), riga);
+            posta.Rettangolo = QRectF(6, y, 24 + misure.Larghezza(voce.Testo), riga);
             ingombri.Rettangolo(posta.Rettangolo);
             d.Legenda.push_back(posta);
             y += riga;
@@ -322,7 +344,7 @@ Disposizione Disponi(QSizeF dimensione, const QFont& carattere, const analisi::A
     principali.Posa(ingombri.Tutti(), dimensione, d.Etichette);
 
     // The reactance values round the rim, outside the disc.
-    DaPosare bordo(carattere);
+    DaPosare bordo(misure);
     for (const double x : ValoriGriglia) {
         for (const double segno : {1.0, -1.0}) {
             const QString testo = (segno < 0 ? QStringLiteral("\u2212j") : QStringLiteral("+j")) + TestoDecimale(x);

@@ -2,6 +2,8 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
@@ -9,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <cstddef>
 #include <vector>
 
@@ -29,6 +32,25 @@ enum class Scrittura {
 };
 
 QFont Carattere(const QFont& base, Scrittura scrittura);
+
+// How wide texts are in the chart's fonts, remembered from one layout to
+// the next: most labels come back unchanged, and shaping a text is most of
+// what a layout costs.
+class MisureTesti {
+public:
+    explicit MisureTesti(const QFont& base);
+
+    const QFont& Base() const { return base_; }
+    const QFontMetricsF& Misure(Scrittura modo) const { return misure_[Indice(modo)]; }
+    double Larghezza(const QString& testo, Scrittura modo = Scrittura::Normale);
+
+private:
+    static std::size_t Indice(Scrittura modo) { return static_cast<std::size_t>(modo); }
+
+    QFont base_;
+    std::array<QFontMetricsF, 4> misure_;
+    std::array<QHash<QString, double>, 4> larghezze_;
+};
 
 struct EtichettaCarta {
     QRectF Rettangolo;
@@ -73,10 +95,10 @@ struct Disposizione {
     std::vector<EtichettaCarta> Etichette;  // only the ones that found room
 };
 
-// The chart of dimensione drawn with carattere: the grid alone without an
-// analysis; the marked sweep points in the order given, indices beyond the
-// sweep left out.
-Disposizione Disponi(QSizeF dimensione, const QFont& carattere, const analisi::AnalisiProgetto* analisi,
+// The chart of dimensione drawn in the fonts of misure: the grid alone
+// without an analysis; the marked sweep points in the order given, indices
+// beyond the sweep left out.
+Disposizione Disponi(QSizeF dimensione, MisureTesti& misure, const analisi::AnalisiProgetto* analisi,
                      const std::vector<std::size_t>& marcatori);
 
 }  // namespace finestra_analisi

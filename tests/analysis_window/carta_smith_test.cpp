@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QLineF>
 #include <QPaintEvent>
 #include <QRegion>
@@ -406,6 +407,81 @@ TEST_F(Luogo, AMarkerRepaintsOnlyWhatItMovesAndTheScreenStaysWhole)
     // Pieces repainted after the cross and the markers moved, yet the same as a whole new picture.
     const auto [schermo, disegno] = SchermoEDisegno(carta);
     EXPECT_EQ(schermo, disegno);
+}
+
+// Edits that move only some of the chart, in the window as a user makes them.
+void Imposta(QWidget& finestra, const char* campo, const char* testo)
+{
+    finestra.findChild<QLineEdit*>(QString::fromLatin1(campo))->setText(QString::fromLatin1(testo));
+    QApplication::processEvents();
+}
+
+// The chart after edits that each move some of it, and markers set between them.
+class Modificata : public Luogo {
+protected:
+    const std::vector<std::size_t> marcati{500, 700, 300};
+
+    void Modifica()
+    {
+        Muovi(Su(200).first);
+        QApplication::processEvents();
+        for (const std::size_t i : {marcati[0], marcati[1]}) {
+            QTest::mouseClick(carta, Qt::LeftButton, Qt::NoModifier, Su(i).first);
+            QApplication::processEvents();
+        }
+        for (const char* vswr : {"2.1", "1.5", "3"}) {
+            Imposta(finestra, "CampoVswr", vswr);
+        }
+        QTest::mouseClick(carta, Qt::LeftButton, Qt::NoModifier, Su(marcati[2]).first);
+        QApplication::processEvents();
+        Imposta(finestra, "CampoDispersione", "25");
+        Imposta(finestra, "CampoVswr", "1.8");
+    }
+};
+
+TEST_F(Modificata, AfterEditsAndMarkersTheChartIsThatOfANewWindowInTheSameState)
+{
+    Modifica();
+    finestra_analisi::FinestraAnalisi nuova;
+    nuova.Mostra(progetto::Predefinita());
+    nuova.resize(finestra.size());
+    nuova.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&nuova));
+    auto* cartaNuova = nuova.findChild<CartaSmith*>(QStringLiteral("CartaSmith"));
+    ASSERT_EQ(cartaNuova->size(), carta->size());
+    cartaNuova->setPalette(carta->palette());  // the fixture tints the ground to find the disc
+    for (const std::size_t i : marcati) {
+        QTest::mouseClick(cartaNuova, Qt::LeftButton, Qt::NoModifier, Su(i).first);
+    }
+    Imposta(nuova, "CampoDispersione", "25");
+    Imposta(nuova, "CampoVswr", "1.8");
+    QTest::mouseMove(nuova.windowHandle(), QPoint(1, 1));
+    QApplication::processEvents();
+
+    const QImage fresca = cartaNuova->grab().toImage();
+    ASSERT_TRUE(Riquadro(fresca, finestra_analisi::ColoreMarcatore(3))) << "the new window has not its three markers";
+    EXPECT_EQ(Immagine(), fresca);
+}
+
+TEST_F(Modificata, AfterEditsAndMarkersTheScreenShowsTheWholeChart)
+{
+    Modifica();
+    const auto [schermo, disegno] = SchermoEDisegno(carta);
+    EXPECT_EQ(schermo, disegno);
+}
+
+TEST_F(Luogo, AVswrEditRepaintsLittleMoreThanTheCircleAndWhatMoves)
+{
+    Pitture pitture;
+    carta->installEventFilter(&pitture);
+    Imposta(finestra, "CampoVswr", "2.1");
+    carta->removeEventFilter(&pitture);
+    long area = 0;
+    for (const QRegion& r : pitture.regioni) {
+        area += Area(r);
+    }
+    EXPECT_GT(area, 0);
+    EXPECT_LT(area * 4, static_cast<long>(carta->width()) * carta->height());
 }
 
 TEST_F(Luogo, LeftClickOnTheLocusAsksForAMarkerThere)
