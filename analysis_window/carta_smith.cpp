@@ -74,6 +74,18 @@ void CartaSmith::MostraMarcatori(const std::vector<std::size_t>& indici)
     Ridisponi();
 }
 
+void CartaSmith::MostraPerdite(std::vector<analisi::Impedenza> zin)
+{
+    curve_.ConPerdite = std::move(zin);
+    Ridisponi();
+}
+
+void CartaSmith::MostraMisura(std::vector<analisi::Impedenza> zin)
+{
+    curve_.Misura = std::move(zin);
+    Ridisponi();
+}
+
 void CartaSmith::MostraGrigliaY(bool mostra)
 {
     if (mostra != grigliaY_) {
@@ -118,7 +130,7 @@ std::unique_ptr<Disposizione> CartaSmith::NuovaDisposizione() const
     if (!misure_ || misure_->Base() != font()) {
         misure_ = std::make_unique<MisureTesti>(font());
     }
-    return std::make_unique<Disposizione>(Disponi(size(), *misure_, analisi_.get(), marcatori_));
+    return std::make_unique<Disposizione>(Disponi(size(), *misure_, analisi_.get(), marcatori_, curve_));
 }
 
 void CartaSmith::Rifai()

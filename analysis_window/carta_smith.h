@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "analysis/analisi_progetto.h"
+#include "analysis_window/carta_smith_disposizione.h"
 #include "analysis_window/carta_smith_piano.h"
 
 class QPainter;
@@ -43,6 +44,10 @@ public:
     void MostraMarcatori(const std::vector<std::size_t>& indici);
     // Circles of constant conductance and arcs of constant susceptance.
     void MostraGrigliaY(bool mostra);
+    // The lossy network's Zin over the same sweep and a measurement's, ohm,
+    // each drawn beside the ideal locus; empty, none.
+    void MostraPerdite(std::vector<analisi::Impedenza> zin);
+    void MostraMisura(std::vector<analisi::Impedenza> zin);
     // Figures that no longer match the fields: the whole chart greyed.
     void ImpostaAttenuato(bool attenuato);
 
@@ -100,6 +105,7 @@ private:
 
     std::shared_ptr<const analisi::AnalisiProgetto> analisi_;
     std::vector<std::size_t> marcatori_;
+    CurveCarta curve_;
     std::optional<std::size_t> croce_;
     bool grigliaY_ = false;
     bool attenuato_ = false;

@@ -59,12 +59,16 @@ void DisegnaAmmettenze(QPainter& p, const PianoCarta& piano)
 // One pixel of the screen's own, one of its points on a denser screen:
 // over hundreds of short segments, a cosmetic pen is many times faster to
 // stroke than a wide one.
-QPen PennaLuogo(const QPainter& p)
+QPen PennaLuogo(const QPainter& p, const QColor& colore = colori_carta::Luogo, Qt::PenStyle stile = Qt::SolidLine)
 {
-    QPen penna(colori_carta::Luogo, std::max(1.0, std::round(p.device()->devicePixelRatioF())));
+    QPen penna(colore, std::max(1.0, std::round(p.device()->devicePixelRatioF())), stile);
     penna.setCosmetic(true);
     return penna;
 }
+
+QPen PennaPerdite(const QPainter& p) { return PennaLuogo(p, colori_carta::Luogo, Qt::DashLine); }
+QPen PennaMisura(const QPainter& p) { return PennaLuogo(p, colori_carta::Misura); }
+
 
 // Cosmetic too: Qt dashes a cosmetic pen as it strokes it, a wide one
 // through a far slower path of outlines.
@@ -73,6 +77,21 @@ QPen PennaVswr(const QPainter& p)
     QPen penna(colori_carta::Vswr, std::max(1.0, std::round(p.device()->devicePixelRatioF())), Qt::DashLine);
     penna.setCosmetic(true);
     return penna;
+}
+
+QPen PennaLegenda(const QPainter& p, VoceLegenda::Linea linea)
+{
+    switch (linea) {
+    case VoceLegenda::Linea::Luogo:
+        return PennaLuogo(p);
+    case VoceLegenda::Linea::Perdite:
+        return PennaPerdite(p);
+    case VoceLegenda::Linea::Misura:
+        return PennaMisura(p);
+    case VoceLegenda::Linea::Vswr:
+        break;
+    }
+    return PennaVswr(p);
 }
 
 // How far each item's ink reaches past its outline, in px: half its pen and
@@ -236,7 +255,7 @@ void AggiungiEtichetteCambiate(QRegion& regione, const std::vector<EtichettaCart
 // segment more at either end: a run's own ends, where a pen starts and
 // stops, then fall outside the area, and inside it the pixels are those of
 // the whole line.
-void DisegnaLuogo(QPainter& p, const std::vector<QPointF>& luogo, const QRegion* area)
+void DisegnaLuogo(QPainter& p, const std::vector<QPointF>& luogo, const QRegion* area, const QPen& penna)
 {
     if (luogo.size() < 2) {
         return;
@@ -264,7 +283,7 @@ void DisegnaLuogo(QPainter& p, const std::vector<QPointF>& luogo, const QRegion*
             disegnato[j] = disegnato[j] && (tocca[j] || (j > 0 && tocca[j - 1]) || (j + 1 < segmenti && tocca[j + 1]));
         }
     }
-    p.setPen(PennaLuogo(p));
+    p.setPen(penna);
     QPolygonF tratto;
     for (std::size_t j = 0; j < segmenti; ++j) {
         if (disegnato[j]) {
@@ -362,8 +381,12 @@ void DisegnaScena(QPainter& p, const Disposizione& d, const QFont& carattere, co
         p.setPen(PennaVswr(p));
         p.drawEllipse(d.Piano.Cerchio(0, d.RaggioVswr));
     }
-    if (tocca(IngombroLuogo(d.Luogo))) {
-        DisegnaLuogo(p, d.Luogo, area);
+    // The measurement and the lossy network under the ideal locus they are held against.
+    for (const auto& [luogo, penna] : {std::pair{&d.LuogoMisura, PennaMisura(p)}, std::pair{&d.LuogoPerdite, PennaPerdite(p)},
+                                       std::pair{&d.Luogo, PennaLuogo(p)}}) {
+        if (tocca(IngombroLuogo(*luogo))) {
+            DisegnaLuogo(p, *luogo, area, penna);
+        }
     }
     for (std::size_t i = 0; i < d.Archi.size(); ++i) {
         if (tocca(Ingombro(d.Archi[i].controlPointRect(), OltreArco))) {
@@ -377,7 +400,7 @@ void DisegnaScena(QPainter& p, const Disposizione& d, const QFont& carattere, co
             continue;
         }
         const double y = voce.Rettangolo.center().y();
-        p.setPen(voce.Campione == VoceLegenda::Linea::Luogo ? PennaLuogo(p) : PennaVswr(p));
+        p.setPen(PennaLegenda(p, voce.Campione));
         p.drawLine(QPointF(voce.Rettangolo.left(), y), QPointF(voce.Rettangolo.left() + 20, y));
         p.setPen(testo);
         p.drawText(voce.Rettangolo.adjusted(24, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, voce.Testo);
@@ -408,11 +431,13 @@ void DisegnaScena(QPainter& p, const Disposizione& d, const QFont& carattere, co
 
 QRegion PixelCambiati(const Disposizione& prima, const Disposizione& dopo, const QRect& tutto)
 {
-    // A new disc or a new locus: nothing stays where it was.
-    if (!Stesso(prima.Piano, dopo.Piano) || prima.ConAnalisi != dopo.ConAnalisi ||
-        prima.Luogo.size() != dopo.Luogo.size() ||
-        !std::equal(prima.Luogo.begin(), prima.Luogo.end(), dopo.Luogo.begin(),
-                    [](QPointF a, QPointF b) { return Stesso(a, b); })) {
+    // A new disc or a new curve: nothing stays where it was.
+    const auto stessa = [](const std::vector<QPointF>& a, const std::vector<QPointF>& b) {
+        return a.size() == b.size() &&
+               std::equal(a.begin(), a.end(), b.begin(), [](QPointF x, QPointF y) { return Stesso(x, y); });
+    };
+    if (!Stesso(prima.Piano, dopo.Piano) || prima.ConAnalisi != dopo.ConAnalisi || !stessa(prima.Luogo, dopo.Luogo) ||
+        !stessa(prima.LuogoPerdite, dopo.LuogoPerdite) || !stessa(prima.LuogoMisura, dopo.LuogoMisura)) {
         return tutto;
     }
     QRegion regione;

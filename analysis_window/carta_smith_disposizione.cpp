@@ -8,6 +8,7 @@
 #include <limits>
 #include <optional>
 #include <span>
+#include <utility>
 
 #include "analysis/riflessione.h"
 #include "analysis_window/carta_smith_colori.h"
@@ -237,7 +238,7 @@ double MisureTesti::Larghezza(const QString& testo, Scrittura modo)
 }
 
 Disposizione Disponi(QSizeF dimensione, MisureTesti& misure, const analisi::AnalisiProgetto* analisi,
-                     const std::vector<std::size_t>& marcatori)
+                     const std::vector<std::size_t>& marcatori, const CurveCarta& curve)
 {
     const double riga = misure.Misure(Scrittura::Normale).height();
     Disposizione d;
@@ -268,10 +269,18 @@ Disposizione Disponi(QSizeF dimensione, MisureTesti& misure, const analisi::Anal
         d.ConAnalisi = true;
 
         // Which line is which, in the corner below the chart.
-        double y = dimensione.height() - 2 * riga - 4;
-        for (const VoceLegenda& voce :
-             {VoceLegenda{{}, VoceLegenda::Linea::Luogo, QStringLiteral("Zin da f min a f max")},
-              VoceLegenda{{}, VoceLegenda::Linea::Vswr, QStringLiteral("VSWR ") + TestoDecimale(a.Scelte.VswrLimite)}}) {
+        std::vector<VoceLegenda> voci{{{}, VoceLegenda::Linea::Luogo,
+                                       curve.ConPerdite.empty() ? QStringLiteral("Zin da f min a f max")
+                                                                : QStringLiteral("ideale")}};
+        if (!curve.ConPerdite.empty()) {
+            voci.push_back({{}, VoceLegenda::Linea::Perdite, QStringLiteral("con perdite")});
+        }
+        if (!curve.Misura.empty()) {
+            voci.push_back({{}, VoceLegenda::Linea::Misura, QStringLiteral("misura")});
+        }
+        voci.push_back({{}, VoceLegenda::Linea::Vswr, QStringLiteral("VSWR ") + TestoDecimale(a.Scelte.VswrLimite)});
+        double y = dimensione.height() - static_cast<double>(voci.size()) * riga - 4;
+        for (const VoceLegenda& voce : voci) {
             VoceLegenda posta = voce;
             posta.Rettangolo = QRectF(6, y, 24 + misure.Larghezza(voce.Testo), riga);
             ingombri.Rettangolo(posta.Rettangolo);
@@ -283,6 +292,13 @@ Disposizione Disponi(QSizeF dimensione, MisureTesti& misure, const analisi::Anal
         d.Luogo.reserve(a.Spazzata.size());
         for (const analisi::PuntoFrequenza& punto : a.Spazzata) {
             d.Luogo.push_back(Finito(punto.Gamma) ? piano.Punto(punto.Gamma) : Assente);
+        }
+        for (const auto& [zin, punti] : {std::pair{&curve.ConPerdite, &d.LuogoPerdite}, std::pair{&curve.Misura, &d.LuogoMisura}}) {
+            punti->reserve(zin->size());
+            for (const Impedenza z : *zin) {
+                const Impedenza gamma = CoefficienteRiflessione(z, Rs);
+                punti->push_back(Finito(gamma) ? piano.Punto(gamma) : Assente);
+            }
         }
 
         const auto elementi = analisi::Elementi(a.StadiF);

@@ -75,7 +75,7 @@ struct Marcatore {
 inline constexpr double RaggioMarcatore = 5;
 
 struct VoceLegenda {
-    enum class Linea { Luogo, Vswr };
+    enum class Linea { Luogo, Perdite, Misura, Vswr };
     QRectF Rettangolo;  // the sample line and the text beside it
     Linea Campione;
     QString Testo;
@@ -88,6 +88,8 @@ struct Disposizione {
     std::vector<VoceLegenda> Legenda;
     bool ConAnalisi = false;     // the grid alone without
     std::vector<QPointF> Luogo;  // one per sweep point; NaN where Γ is not finite
+    std::vector<QPointF> LuogoPerdite;  // the same for the lossy network, when known
+    std::vector<QPointF> LuogoMisura;   // one per measured frequency in the sweep
     double RaggioVswr = 0;       // of the limit's circle, in units of the chart's radius
     std::vector<QPainterPath> Archi;  // one per element, as colori_carta::Elementi
     std::vector<Indicatore> Indicatori;
@@ -95,10 +97,18 @@ struct Disposizione {
     std::vector<EtichettaCarta> Etichette;  // only the ones that found room
 };
 
+// The curves drawn beside the ideal locus, in ohm, seen from the design's
+// Rs: the lossy network's Zin over the same sweep, and a measurement's of
+// the built network. Either may be empty.
+struct CurveCarta {
+    std::vector<analisi::Impedenza> ConPerdite;
+    std::vector<analisi::Impedenza> Misura;
+};
+
 // The chart of dimensione drawn in the fonts of misure: the grid alone
 // without an analysis; the marked sweep points in the order given, indices
 // beyond the sweep left out.
 Disposizione Disponi(QSizeF dimensione, MisureTesti& misure, const analisi::AnalisiProgetto* analisi,
-                     const std::vector<std::size_t>& marcatori);
+                     const std::vector<std::size_t>& marcatori, const CurveCarta& curve);
 
 }  // namespace finestra_analisi
