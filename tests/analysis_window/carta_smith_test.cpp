@@ -539,6 +539,52 @@ TEST_F(Carta, StaleFiguresAreDrawnGreyAndComeBack)
     EXPECT_EQ(Immagine(), vivo);
 }
 
+// Beside the ideal locus, the lossy network's and a measurement's: each
+// drawn where its Γ lies, and gone when taken away.
+TEST_F(Carta, TheLossyAndTheMeasuredCurvesAreDrawnBesideTheIdealOne)
+{
+    carta->MostraPerdite({});
+    carta->MostraMisura({});
+    const Mappa m = Disegnata();
+    const QImage soloIdeale = Immagine();
+    const analisi::Rete rete = progetto::Predefinita();
+    carta->MostraMisura({Z(30, -20), Z(32, -18), Z(34, -16)});
+    const QImage conMisura = Immagine();
+    // Purple ink, antialiased, within a few pixels of where each measured Γ lies.
+    const auto viola = [](const QImage& immagine, QPointF punto) {
+        const double scala = immagine.devicePixelRatio();
+        const QPoint centro = (punto * scala).toPoint();
+        for (int dy = -3; dy <= 3; ++dy) {
+            for (int dx = -3; dx <= 3; ++dx) {
+                const QColor c = immagine.pixelColor(centro + QPoint(dx, dy));
+                if (c.red() > c.green() + 40 && c.blue() > c.green() + 40) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    for (const Z zin : {Z(30, -20), Z(34, -16)}) {
+        const QPointF punto = m.Punto((zin - rete.Rs) / (zin + rete.Rs));
+        EXPECT_TRUE(viola(conMisura, punto)) << zin;
+        EXPECT_FALSE(viola(soloIdeale, punto)) << zin;
+    }
+    carta->MostraMisura({});
+    EXPECT_EQ(Immagine(), soloIdeale);
+
+    // The lossy locus: the ideal one scaled down, dashed in the locus's colour.
+    std::vector<Z> conPerdite;
+    for (const Z g : GammaSpazzata(rete)) {
+        const Z ridotto = 0.8 * g;
+        conPerdite.push_back(rete.Rs * (1.0 + ridotto) / (1.0 - ridotto));
+    }
+    carta->MostraPerdite(conPerdite);
+    const QImage perdite = Immagine();
+    EXPECT_NE(perdite, soloIdeale);
+    carta->MostraPerdite({});
+    EXPECT_EQ(Immagine(), soloIdeale);
+}
+
 // The labels at every size and on every design they must fit.
 struct ProgettoEtichette {
     const char* nome;
