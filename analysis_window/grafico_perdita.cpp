@@ -228,11 +228,34 @@ public:
         }
     }
 
-    // The segments in the plot area's pixels, from its top left corner.
-    void Imposta(const QRectF& area, QList<QLineF> segmenti)
+    // The axes' ranges the points are drawn against.
+    struct Assi {
+        double xMin, xMax, yMin, yMax;
+        bool operator==(const Assi&) const = default;
+    };
+
+    // The points over the plot area, mapped as Qt maps a series' points:
+    // in pixels from the area's top left corner.
+    void Imposta(const QRectF& area, const QList<QPointF>& punti, const Assi& assi)
     {
-        const QRectF rettangolo =
-            QRectF(QPointF(), area.size()).adjusted(-Margine, -Margine, Margine, Margine);
+        // The series hands out its own list, shared until it is replaced.
+        if (area == area_ && assi == assi_ && punti.isSharedWith(punti_)) {
+            return;
+        }
+        area_ = area;
+        assi_ = assi;
+        punti_ = punti;
+        const double perX = area.width() / (assi.xMax - assi.xMin);
+        const double perY = area.height() / (assi.yMax - assi.yMin);
+        const auto pixel = [&](const QPointF& p) {
+            return QPointF((p.x() - assi.xMin) * perX, area.height() - (p.y() - assi.yMin) * perY);
+        };
+        QList<QLineF> segmenti;
+        segmenti.reserve(std::max<qsizetype>(punti.size() - 1, 0));
+        for (qsizetype i = 1; i < punti.size(); ++i) {
+            segmenti.append(QLineF(pixel(punti[i - 1]), pixel(punti[i])));
+        }
+        const QRectF rettangolo = QRectF(QPointF(), area.size()).adjusted(-Margine, -Margine, Margine, Margine);
         if (area.topLeft() == pos() && rettangolo == rettangolo_ && segmenti == segmenti_) {
             return;
         }
@@ -279,6 +302,9 @@ private:
     static constexpr double ZSerieQt = 4;  // where Qt Charts stacks its series, over its axes at 3
     static constexpr double Margine = 2;   // px, a thin pen's caps and antialiasing beyond the area
     QPen penna_;
+    QRectF area_;
+    Assi assi_{};
+    QList<QPointF> punti_;
     QRectF rettangolo_;
     QList<QLineF> segmenti_;
 };
@@ -390,14 +416,17 @@ void GraficoPerdita::Mostra(std::shared_ptr<const analisi::AnalisiProgetto> anal
     // works out a curve's outline again at every change of its points, of
     // the axes' ranges and of the plot area: a curve to redraw is emptied
     // while the axes move and their labels lay the chart out again, so that
-    // its outline is worked out once.
+    // its outline is worked out once. A plot not yet shown is laid out when
+    // it is, and its curve then.
     const bool nuovaCurva = punti != perdita_->points();
     if (nuovaCurva) {
         perdita_->clear();
     }
     Tacche();
     if (nuovaCurva) {
-        chart()->layout()->activate();
+        if (isVisible()) {
+            chart()->layout()->activate();
+        }
         perdita_->replace(punti);
     }
     for (QValueAxis* asse : {asseF_, asseDb_}) {
@@ -433,7 +462,7 @@ void GraficoPerdita::Svuota()
     for (QLineSeries* serie : {perdita_, limite_, bordoInferiore_, bordoSuperiore_}) {
         serie->clear();
     }
-    curva_->Imposta(chart()->plotArea(), {});
+    Traccia();
     for (FrecciaBordo* freccia : frecce_) {
         freccia->hide();
     }
@@ -489,22 +518,8 @@ void GraficoPerdita::Tacche()
 
 void GraficoPerdita::Traccia()
 {
-    // The series' points mapped as Qt maps them, from the plot area's top left corner.
-    const QRectF area = chart()->plotArea();
-    const QList<QPointF>& punti = perdita_->points();
-    const double xMin = asseF_->min();
-    const double yMin = asseDb_->min();
-    const double perX = area.width() / (asseF_->max() - xMin);
-    const double perY = area.height() / (asseDb_->max() - yMin);
-    const auto pixel = [&](const QPointF& p) {
-        return QPointF((p.x() - xMin) * perX, area.height() - (p.y() - yMin) * perY);
-    };
-    QList<QLineF> segmenti;
-    segmenti.reserve(std::max<qsizetype>(punti.size() - 1, 0));
-    for (qsizetype i = 1; i < punti.size(); ++i) {
-        segmenti.append(QLineF(pixel(punti[i - 1]), pixel(punti[i])));
-    }
-    curva_->Imposta(area, std::move(segmenti));
+    curva_->Imposta(chart()->plotArea(), perdita_->points(),
+                    {.xMin = asseF_->min(), .xMax = asseF_->max(), .yMin = asseDb_->min(), .yMax = asseDb_->max()});
 }
 
 void GraficoPerdita::MostraPuntatore(std::optional<std::size_t> indice)
