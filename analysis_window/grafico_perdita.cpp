@@ -9,7 +9,9 @@
 #include <QLineSeries>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QVarLengthArray>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -205,6 +207,108 @@ private:
     QColor colore_;
 };
 
+// The return-loss curve as it is drawn. The series keeps the points, for its
+// legend entry and for whoever reads the chart, and draws nothing: Qt's own
+// item for it makes a call per segment at every repaint, the pointer's narrow
+// strips included. This one draws the same segments, each one by itself as
+// Qt draws them, in a single call.
+class CurvaDensa : public QGraphicsItem {
+public:
+    explicit CurvaDensa(QGraphicsItem* genitore) : QGraphicsItem(genitore)
+    {
+        // Over the axes and the grid, under the chart's other series, as the first series was.
+        setZValue(ZSerieQt - 0.5);
+    }
+
+    void ImpostaPenna(const QPen& penna)
+    {
+        if (penna != penna_) {
+            penna_ = penna;
+            update();
+        }
+    }
+
+    // The axes' ranges the points are drawn against.
+    struct Assi {
+        double xMin, xMax, yMin, yMax;
+        bool operator==(const Assi&) const = default;
+    };
+
+    // The points over the plot area, mapped as Qt maps a series' points:
+    // in pixels from the area's top left corner.
+    void Imposta(const QRectF& area, const QList<QPointF>& punti, const Assi& assi)
+    {
+        // The series hands out its own list, shared until it is replaced.
+        if (area == area_ && assi == assi_ && punti.isSharedWith(punti_)) {
+            return;
+        }
+        area_ = area;
+        assi_ = assi;
+        punti_ = punti;
+        const double perX = area.width() / (assi.xMax - assi.xMin);
+        const double perY = area.height() / (assi.yMax - assi.yMin);
+        const auto pixel = [&](const QPointF& p) {
+            return QPointF((p.x() - assi.xMin) * perX, area.height() - (p.y() - assi.yMin) * perY);
+        };
+        QList<QLineF> segmenti;
+        segmenti.reserve(std::max<qsizetype>(punti.size() - 1, 0));
+        for (qsizetype i = 1; i < punti.size(); ++i) {
+            segmenti.append(QLineF(pixel(punti[i - 1]), pixel(punti[i])));
+        }
+        const QRectF rettangolo = QRectF(QPointF(), area.size()).adjusted(-Margine, -Margine, Margine, Margine);
+        if (area.topLeft() == pos() && rettangolo == rettangolo_ && segmenti == segmenti_) {
+            return;
+        }
+        prepareGeometryChange();
+        setPos(area.topLeft());
+        rettangolo_ = rettangolo;
+        segmenti_ = std::move(segmenti);
+        update();
+    }
+
+    QRectF boundingRect() const override { return rettangolo_; }
+
+    void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        p->setPen(penna_);
+        // The pixels to paint, often a few narrow strips far apart: a segment
+        // is drawn where it can touch one of them, and left out elsewhere,
+        // where the clip would have taken all of it away.
+        const QRegion esposta = p->paintEngine() != nullptr ? p->paintEngine()->systemClip() : QRegion();
+        bool invertibile = false;
+        const QTransform versoElemento = p->deviceTransform().inverted(&invertibile);
+        if (esposta.isEmpty() || !invertibile) {
+            p->drawLines(segmenti_);
+            return;
+        }
+        QVarLengthArray<QRectF, 8> zone;
+        for (const QRect& r : esposta) {
+            zone.append(versoElemento.mapRect(QRectF(r)).adjusted(-Margine, -Margine, Margine, Margine));
+        }
+        QList<QLineF> toccati;
+        for (const QLineF& s : segmenti_) {
+            const QRectF ingombro = QRectF(s.p1(), s.p2()).normalized();
+            if (std::any_of(zone.begin(), zone.end(), [&ingombro](const QRectF& z) {
+                    return ingombro.left() <= z.right() && ingombro.right() >= z.left() &&
+                           ingombro.top() <= z.bottom() && ingombro.bottom() >= z.top();
+                })) {
+                toccati.append(s);
+            }
+        }
+        p->drawLines(toccati);
+    }
+
+private:
+    static constexpr double ZSerieQt = 4;  // where Qt Charts stacks its series, over its axes at 3
+    static constexpr double Margine = 2;   // px, a thin pen's caps and antialiasing beyond the area
+    QPen penna_;
+    QRectF area_;
+    Assi assi_{};
+    QList<QPointF> punti_;
+    QRectF rettangolo_;
+    QList<QLineF> segmenti_;
+};
+
 // The chart given at construction: one made by default and then replaced by
 // setChart would be left to nobody.
 GraficoPerdita::GraficoPerdita(QWidget* genitore) : QChartView(new QChart, genitore)
@@ -241,6 +345,15 @@ GraficoPerdita::GraficoPerdita(QWidget* genitore) : QChartView(new QChart, genit
     }
     grafico->addAxis(asseF_, Qt::AlignBottom);
     grafico->addAxis(asseDb_, Qt::AlignLeft);
+    for (QValueAxis* asse : {asseF_, asseDb_}) {
+        // The theme's lines as hairlines, drawn alike, whose outlines Qt need not stroke at each repaint.
+        QPen griglia = asse->gridLinePen();
+        griglia.setWidth(0);
+        asse->setGridLinePen(griglia);
+        QPen linea = asse->linePen();
+        linea.setWidth(0);
+        asse->setLinePen(linea);
+    }
     for (QAbstractSeries* serie : grafico->series()) {
         serie->attachAxis(asseF_);
         serie->attachAxis(asseDb_);
@@ -254,17 +367,20 @@ GraficoPerdita::GraficoPerdita(QWidget* genitore) : QChartView(new QChart, genit
     grafico->layout()->setContentsMargins(2, 2, 2, 2);
     grafico->setBackgroundRoundness(0);
 
+    curva_ = new CurvaDensa(grafico);
     puntatore_ = new QGraphicsLineItem(grafico);
-    QPen pennaPuntatore(ColorePuntatore, 1);
-    pennaPuntatore.setCosmetic(true);
-    puntatore_->setPen(pennaPuntatore);
+    // A hairline: drawn as a cosmetic 1 px pen is, and its outline is its line, not a stroke worked out.
+    puntatore_->setPen(QPen(ColorePuntatore, 0));
     puntatore_->setZValue(18);
     puntatore_->hide();
     frecce_ = {new FrecciaBordo(grafico, true), new FrecciaBordo(grafico, false)};
     for (FrecciaBordo* freccia : frecce_) {
         freccia->hide();
     }
-    connect(grafico, &QChart::plotAreaChanged, this, [this] { Riposiziona(); });
+    connect(grafico, &QChart::plotAreaChanged, this, [this] {
+        Traccia();
+        Riposiziona();
+    });
     Colora();
     Svuota();
 }
@@ -296,11 +412,23 @@ void GraficoPerdita::Mostra(std::shared_ptr<const analisi::AnalisiProgetto> anal
     for (std::size_t i = 0; i < a.Spazzata.size(); ++i) {
         punti.append(QPointF(a.Spazzata[i].F, Altezza(i)));
     }
-    // An edit the sweep does not depend on leaves the curve as it is.
-    if (punti != perdita_->points()) {
-        perdita_->replace(punti);
+    // An edit the sweep does not depend on leaves the curve as it is. Qt
+    // works out a curve's outline again at every change of its points, of
+    // the axes' ranges and of the plot area: a curve to redraw is emptied
+    // while the axes move and their labels lay the chart out again, so that
+    // its outline is worked out once. A plot not yet shown is laid out when
+    // it is, and its curve then.
+    const bool nuovaCurva = punti != perdita_->points();
+    if (nuovaCurva) {
+        perdita_->clear();
     }
     Tacche();
+    if (nuovaCurva) {
+        if (isVisible()) {
+            chart()->layout()->activate();
+        }
+        perdita_->replace(punti);
+    }
     for (QValueAxis* asse : {asseF_, asseDb_}) {
         if (!asse->labelsVisible()) {
             asse->setLabelsVisible(true);
@@ -319,6 +447,7 @@ void GraficoPerdita::Mostra(std::shared_ptr<const analisi::AnalisiProgetto> anal
             serie->replace(verticale);
         }
     }
+    Traccia();
     frecce_[0]->setVisible(a.EsitoBanda.Inferiore && *a.EsitoBanda.Inferiore < fMin);
     frecce_[1]->setVisible(a.EsitoBanda.Superiore && *a.EsitoBanda.Superiore > fMax);
     ultimoPuntato_.reset();
@@ -333,6 +462,7 @@ void GraficoPerdita::Svuota()
     for (QLineSeries* serie : {perdita_, limite_, bordoInferiore_, bordoSuperiore_}) {
         serie->clear();
     }
+    Traccia();
     for (FrecciaBordo* freccia : frecce_) {
         freccia->hide();
     }
@@ -384,6 +514,12 @@ void GraficoPerdita::Tacche()
     const grafica::Tacche db = grafica::TaccheTonde(0, cima_, TaccheDb).value_or(
         grafica::Tacche{.Passo = cima_, .Esponente = 0, .Prima = 0, .Decimali = 0, .CifreSignificative = 2});
     ImpostaAsse(asseDb_, 0, cima_, db, FormatoEtichette(db, 0, cima_));
+}
+
+void GraficoPerdita::Traccia()
+{
+    curva_->Imposta(chart()->plotArea(), perdita_->points(),
+                    {.xMin = asseF_->min(), .xMax = asseF_->max(), .yMin = asseDb_->min(), .yMax = asseDb_->max()});
 }
 
 void GraficoPerdita::MostraPuntatore(std::optional<std::size_t> indice)
@@ -438,9 +574,19 @@ void GraficoPerdita::Colora()
     // The dense curve with a thin cosmetic pen: the fast path at any scale.
     QPen curva(colore(ColoreCurva), 1);
     curva.setCosmetic(true);
+    curva_->ImpostaPenna(curva);
+    // The series draws nothing; its legend entry takes the pen's colour.
+    curva.setStyle(Qt::NoPen);
     perdita_->setPen(curva);
-    limite_->setPen(QPen(colore(ColoreLimite), 1.5, Qt::DashLine));
-    const QPen bordi(colore(ColoreBordi), 1.2, Qt::DotLine);
+    // Cosmetic 1 px dashes, as long as the wider pens' were: a wider or
+    // scaled dashed pen is stroked into a shape at every repaint.
+    QPen limite(colore(ColoreLimite), 1);
+    limite.setCosmetic(true);
+    limite.setDashPattern({7.5, 1.5});
+    limite_->setPen(limite);
+    QPen bordi(colore(ColoreBordi), 1);
+    bordi.setCosmetic(true);
+    bordi.setDashPattern({2.4, 1.2});
     bordoInferiore_->setPen(bordi);
     bordoSuperiore_->setPen(bordi);
     for (FrecciaBordo* freccia : frecce_) {

@@ -16,6 +16,7 @@ class QValueAxis;
 
 namespace finestra_analisi {
 
+class CurvaDensa;
 class FrecciaBordo;
 class SegnoMarcatore;
 
@@ -64,6 +65,8 @@ private:
     void Tacche();
     void Colora();
     void Riposiziona();
+    // The curve drawn again for the points, the axes and the plot area.
+    void Traccia();
 
     QLineSeries* perdita_;
     QLineSeries* limite_;
@@ -71,6 +74,7 @@ private:
     QLineSeries* bordoSuperiore_;
     QValueAxis* asseF_;
     QValueAxis* asseDb_;
+    CurvaDensa* curva_;
     QGraphicsLineItem* puntatore_;
     std::vector<SegnoMarcatore*> segni_;
     std::array<FrecciaBordo*, 2> frecce_{};  // below f min, above f max

@@ -1,0 +1,133 @@
+// What the return-loss plot leaves on screen: its repaints touch only what
+// changed, so the screen after a run of edits and pointer moves must hold
+// what a plot drawn once, for the last state alone, holds.
+#include <gtest/gtest.h>
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <QTest>
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "../analysis/progetto.h"
+#include "analysis/analisi_progetto.h"
+#include "analysis_window/grafico_perdita.h"
+
+namespace {
+
+using Analisi = std::shared_ptr<const analisi::AnalisiProgetto>;
+
+// The event loop run until it has nothing left: the scene's posted updates,
+// then the repaints they ask for.
+void Quiete()
+{
+    QCoreApplication::sendPostedEvents();
+    while (QAbstractEventDispatcher::instance()->processEvents(QEventLoop::AllEvents)) {
+    }
+}
+
+Analisi Analizza(double fMin, double fMax, double vswr)
+{
+    return std::make_shared<const analisi::AnalisiProgetto>(
+        analisi::AnalizzaProgetto(progetto::Predefinita(), {.FMin = fMin,
+                                                            .FMax = fMax,
+                                                            .VswrLimite = vswr,
+                                                            .DispersioneTransistor = 20,
+                                                            .TolleranzaLC = 5}));
+}
+
+// The plot as a window of its own, at a fixed size.
+struct Grafico {
+    finestra_analisi::GraficoPerdita grafico;
+
+    Grafico()
+    {
+        grafico.resize(640, 300);
+        grafico.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&grafico));
+        Quiete();
+    }
+
+    // Its pixels as the screen holds them, not painted again for the asking.
+    QImage Schermo()
+    {
+        Quiete();
+        return grafico.screen()->grabWindow(grafico.winId()).toImage();
+    }
+};
+
+struct Stato {
+    Analisi analisi;
+    std::vector<std::size_t> marcatori;
+    std::optional<std::size_t> puntatore;
+    bool attenuato = false;
+};
+
+void Porta(finestra_analisi::GraficoPerdita& g, const Stato& s)
+{
+    g.Mostra(s.analisi);
+    g.MostraMarcatori(s.marcatori);
+    g.MostraPuntatore(s.puntatore);
+    g.ImpostaAttenuato(s.attenuato);
+}
+
+// Each state painted on top of the one before; the last one compared with a
+// plot that only ever showed it.
+void Confronta(const std::vector<Stato>& stati)
+{
+    Grafico passo;
+    for (const Stato& s : stati) {
+        Porta(passo.grafico, s);
+        passo.Schermo();
+    }
+    Grafico fresco;
+    Porta(fresco.grafico, stati.back());
+    const QImage atteso = fresco.Schermo();
+    ASSERT_FALSE(atteso.isNull());
+    const QImage visto = passo.Schermo();
+    ASSERT_EQ(visto.size(), atteso.size());
+    int diversi = 0;
+    for (int y = 0; y < atteso.height(); ++y) {
+        for (int x = 0; x < atteso.width(); ++x) {
+            diversi += visto.pixel(x, y) != atteso.pixel(x, y);
+        }
+    }
+    EXPECT_EQ(diversi, 0);
+}
+
+TEST(SchermoGrafico, APointerMovedAlongTheCurveLeavesNoTrace)
+{
+    const Analisi a = Analizza(352.5, 587.5, 2);
+    std::vector<Stato> stati;
+    for (const std::size_t i : {400U, 600U, 401U, 0U, 1000U, 520U}) {
+        stati.push_back({.analisi = a, .marcatori = {}, .puntatore = i});
+    }
+    stati.push_back({.analisi = a, .marcatori = {}, .puntatore = std::nullopt});
+    Confronta(stati);
+}
+
+TEST(SchermoGrafico, EditsOfTheLimitAndTheSweepRedrawTheCurveAndItsLines)
+{
+    Confronta({{.analisi = Analizza(352.5, 587.5, 2), .marcatori = {100, 700}, .puntatore = 300},
+               {.analisi = Analizza(352.5, 587.5, 2.1), .marcatori = {100, 700}, .puntatore = 650},
+               {.analisi = Analizza(300, 700, 2.1), .marcatori = {200}, .puntatore = 500},
+               {.analisi = Analizza(300, 700, 1.3), .marcatori = {200, 800}, .puntatore = std::nullopt},
+               {.analisi = Analizza(465, 475, 1.3), .marcatori = {800}, .puntatore = 10}});
+}
+
+TEST(SchermoGrafico, FiguresGreyedAndBackAreDrawnAsNew)
+{
+    const Analisi a = Analizza(400, 560, 1.8);
+    Confronta({{.analisi = a, .marcatori = {300}, .puntatore = 300},
+               {.analisi = a, .marcatori = {300}, .puntatore = 300, .attenuato = true},
+               {.analisi = Analizza(400, 560, 2.5), .marcatori = {300}, .puntatore = 700, .attenuato = true},
+               {.analisi = Analizza(400, 560, 2.5), .marcatori = {300}, .puntatore = 700, .attenuato = false}});
+}
+
+}  // namespace
