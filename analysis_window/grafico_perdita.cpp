@@ -9,17 +9,18 @@
 #include <QLineSeries>
 #include <QLocale>
 #include <QMouseEvent>
-#include <QPaintEngine>
 #include <QPainter>
-#include <QVarLengthArray>
 #include <QValueAxis>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <tuple>
 #include <utility>
 
 #include "analysis/riflessione.h"
 #include "analysis_window/colori_marcatori.h"
+#include "analysis_window/curva_densa.h"
 #include "analysis_window/testi_analisi.h"
 #include "plotting/asse_perdita.h"
 #include "plotting/tacche.h"
@@ -32,9 +33,12 @@ const QColor ColoreCurva(20, 90, 200);
 const QColor ColoreLimite(200, 110, 0);
 const QColor ColoreBordi(200, 0, 0);
 const QColor ColorePuntatore(60, 60, 60);
+const QColor ColoreInserzione(0, 130, 60);
+const QColor ColoreMisura(150, 0, 150);
 
 constexpr int TaccheF = 6;  // about as many, fewer where the labels are wide
 constexpr int TaccheDb = 6;
+constexpr double MezzaPotenzaDb = 3;  // the insertion loss's rise at the band's edges
 constexpr double VicinanzaMarcatore = 10;  // px: how near a right click must be
 constexpr double IntervalloMinimo = 1E-290;  // MHz, the narrowest sweep Qt's mapping keeps finite
 constexpr double ValoreMassimo = 1E290;      // MHz, the largest
@@ -207,108 +211,6 @@ private:
     QColor colore_;
 };
 
-// The return-loss curve as it is drawn. The series keeps the points, for its
-// legend entry and for whoever reads the chart, and draws nothing: Qt's own
-// item for it makes a call per segment at every repaint, the pointer's narrow
-// strips included. This one draws the same segments, each one by itself as
-// Qt draws them, in a single call.
-class CurvaDensa : public QGraphicsItem {
-public:
-    explicit CurvaDensa(QGraphicsItem* genitore) : QGraphicsItem(genitore)
-    {
-        // Over the axes and the grid, under the chart's other series, as the first series was.
-        setZValue(ZSerieQt - 0.5);
-    }
-
-    void ImpostaPenna(const QPen& penna)
-    {
-        if (penna != penna_) {
-            penna_ = penna;
-            update();
-        }
-    }
-
-    // The axes' ranges the points are drawn against.
-    struct Assi {
-        double xMin, xMax, yMin, yMax;
-        bool operator==(const Assi&) const = default;
-    };
-
-    // The points over the plot area, mapped as Qt maps a series' points:
-    // in pixels from the area's top left corner.
-    void Imposta(const QRectF& area, const QList<QPointF>& punti, const Assi& assi)
-    {
-        // The series hands out its own list, shared until it is replaced.
-        if (area == area_ && assi == assi_ && punti.isSharedWith(punti_)) {
-            return;
-        }
-        area_ = area;
-        assi_ = assi;
-        punti_ = punti;
-        const double perX = area.width() / (assi.xMax - assi.xMin);
-        const double perY = area.height() / (assi.yMax - assi.yMin);
-        const auto pixel = [&](const QPointF& p) {
-            return QPointF((p.x() - assi.xMin) * perX, area.height() - (p.y() - assi.yMin) * perY);
-        };
-        QList<QLineF> segmenti;
-        segmenti.reserve(std::max<qsizetype>(punti.size() - 1, 0));
-        for (qsizetype i = 1; i < punti.size(); ++i) {
-            segmenti.append(QLineF(pixel(punti[i - 1]), pixel(punti[i])));
-        }
-        const QRectF rettangolo = QRectF(QPointF(), area.size()).adjusted(-Margine, -Margine, Margine, Margine);
-        if (area.topLeft() == pos() && rettangolo == rettangolo_ && segmenti == segmenti_) {
-            return;
-        }
-        prepareGeometryChange();
-        setPos(area.topLeft());
-        rettangolo_ = rettangolo;
-        segmenti_ = std::move(segmenti);
-        update();
-    }
-
-    QRectF boundingRect() const override { return rettangolo_; }
-
-    void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override
-    {
-        p->setPen(penna_);
-        // The pixels to paint, often a few narrow strips far apart: a segment
-        // is drawn where it can touch one of them, and left out elsewhere,
-        // where the clip would have taken all of it away.
-        const QRegion esposta = p->paintEngine() != nullptr ? p->paintEngine()->systemClip() : QRegion();
-        bool invertibile = false;
-        const QTransform versoElemento = p->deviceTransform().inverted(&invertibile);
-        if (esposta.isEmpty() || !invertibile) {
-            p->drawLines(segmenti_);
-            return;
-        }
-        QVarLengthArray<QRectF, 8> zone;
-        for (const QRect& r : esposta) {
-            zone.append(versoElemento.mapRect(QRectF(r)).adjusted(-Margine, -Margine, Margine, Margine));
-        }
-        QList<QLineF> toccati;
-        for (const QLineF& s : segmenti_) {
-            const QRectF ingombro = QRectF(s.p1(), s.p2()).normalized();
-            if (std::any_of(zone.begin(), zone.end(), [&ingombro](const QRectF& z) {
-                    return ingombro.left() <= z.right() && ingombro.right() >= z.left() &&
-                           ingombro.top() <= z.bottom() && ingombro.bottom() >= z.top();
-                })) {
-                toccati.append(s);
-            }
-        }
-        p->drawLines(toccati);
-    }
-
-private:
-    static constexpr double ZSerieQt = 4;  // where Qt Charts stacks its series, over its axes at 3
-    static constexpr double Margine = 2;   // px, a thin pen's caps and antialiasing beyond the area
-    QPen penna_;
-    QRectF area_;
-    Assi assi_{};
-    QList<QPointF> punti_;
-    QRectF rettangolo_;
-    QList<QLineF> segmenti_;
-};
-
 // The chart given at construction: one made by default and then replaced by
 // setChart would be left to nobody.
 GraficoPerdita::GraficoPerdita(QWidget* genitore) : QChartView(new QChart, genitore)
@@ -327,16 +229,23 @@ GraficoPerdita::GraficoPerdita(QWidget* genitore) : QChartView(new QChart, genit
     QChart* grafico = chart();
     grafico->setMargins(QMargins(4, 4, 8, 4));
     // Fixed names: what changes with an edit goes in the results, so the legend is never laid out again.
-    perdita_ = Serie(grafico, QStringLiteral("Perdita di ritorno"));
+    perdita_ = Serie(grafico, QStringLiteral("ideale"));
+    vocePerdite_ = Serie(grafico, QStringLiteral("con perdite"));
+    voceMisura_ = Serie(grafico, QStringLiteral("misura"));
     limite_ = Serie(grafico, QStringLiteral("Limite VSWR"));
     bordoInferiore_ = Serie(grafico, QStringLiteral("Bordi della banda"));
     bordoSuperiore_ = Serie(grafico, QString());
+    voceInserzione_ = Serie(grafico, QStringLiteral("Perdita di inserzione"));
+    mezzaInferiore_ = Serie(grafico, QStringLiteral("Bordi a \u22123 dB"));
+    mezzaSuperiore_ = Serie(grafico, QString());
 
     asseF_ = new QValueAxis(grafico);
     asseF_->setTitleText(QStringLiteral("f [MHz]"));
     asseDb_ = new QValueAxis(grafico);
     asseDb_->setTitleText(QStringLiteral("Perdita di ritorno [dB]"));
-    for (QValueAxis* asse : {asseF_, asseDb_}) {
+    asseIl_ = new QValueAxis(grafico);
+    asseIl_->setTitleText(QStringLiteral("Perdita di inserzione [dB]"));
+    for (QValueAxis* asse : {asseF_, asseDb_, asseIl_}) {
         // A step before the dynamic ticks: with none, Qt would never reach the range's end.
         asse->setRange(0, 1);
         asse->setTickInterval(1);
@@ -345,7 +254,10 @@ GraficoPerdita::GraficoPerdita(QWidget* genitore) : QChartView(new QChart, genit
     }
     grafico->addAxis(asseF_, Qt::AlignBottom);
     grafico->addAxis(asseDb_, Qt::AlignLeft);
-    for (QValueAxis* asse : {asseF_, asseDb_}) {
+    grafico->addAxis(asseIl_, Qt::AlignRight);
+    // Its own ticks, not a second grid over the return loss's.
+    asseIl_->setGridLineVisible(false);
+    for (QValueAxis* asse : {asseF_, asseDb_, asseIl_}) {
         // The theme's lines as hairlines, drawn alike, whose outlines Qt need not stroke at each repaint.
         QPen griglia = asse->gridLinePen();
         griglia.setWidth(0);
@@ -355,12 +267,15 @@ GraficoPerdita::GraficoPerdita(QWidget* genitore) : QChartView(new QChart, genit
         asse->setLinePen(linea);
     }
     for (QAbstractSeries* serie : grafico->series()) {
+        const bool inserzione = serie == voceInserzione_ || serie == mezzaInferiore_ || serie == mezzaSuperiore_;
         serie->attachAxis(asseF_);
-        serie->attachAxis(asseDb_);
+        serie->attachAxis(inserzione ? asseIl_ : asseDb_);
     }
     // One entry for both edges.
-    for (QLegendMarker* voce : grafico->legend()->markers(bordoSuperiore_)) {
-        voce->setVisible(false);
+    for (QLineSeries* serie : {bordoSuperiore_, mezzaSuperiore_}) {
+        for (QLegendMarker* voce : grafico->legend()->markers(serie)) {
+            voce->setVisible(false);
+        }
     }
     // Beside the plot: its height is what the window is short of.
     grafico->legend()->setAlignment(Qt::AlignRight);
@@ -368,6 +283,9 @@ GraficoPerdita::GraficoPerdita(QWidget* genitore) : QChartView(new QChart, genit
     grafico->setBackgroundRoundness(0);
 
     curva_ = new CurvaDensa(grafico);
+    curvaPerdite_ = new CurvaDensa(grafico);
+    curvaInserzione_ = new CurvaDensa(grafico);
+    curvaMisura_ = new CurvaDensa(grafico);
     puntatore_ = new QGraphicsLineItem(grafico);
     // A hairline: drawn as a cosmetic 1 px pen is, and its outline is its line, not a stroke worked out.
     puntatore_->setPen(QPen(ColorePuntatore, 0));
@@ -408,9 +326,16 @@ void GraficoPerdita::Mostra(std::shared_ptr<const analisi::AnalisiProgetto> anal
     }
     cima_ = grafica::CimaAssePerdita(picco, soglia);
     QList<QPointF> punti;
+    QList<QPointF> disegnati;  // with a gap where a point has no figure, as beyond a file's data
     punti.reserve(static_cast<qsizetype>(a.Spazzata.size()));
+    disegnati.reserve(static_cast<qsizetype>(a.Spazzata.size()));
     for (std::size_t i = 0; i < a.Spazzata.size(); ++i) {
         punti.append(QPointF(a.Spazzata[i].F, Altezza(i)));
+        disegnati.append(QPointF(a.Spazzata[i].F, std::isnan(a.Spazzata[i].PerditaRitorno) ? a.Spazzata[i].PerditaRitorno
+                                                                                              : Altezza(i)));
+    }
+    if (disegnati != puntiIdeale_) {
+        puntiIdeale_ = std::move(disegnati);
     }
     // An edit the sweep does not depend on leaves the curve as it is. Qt
     // works out a curve's outline again at every change of its points, of
@@ -447,7 +372,7 @@ void GraficoPerdita::Mostra(std::shared_ptr<const analisi::AnalisiProgetto> anal
             serie->replace(verticale);
         }
     }
-    Traccia();
+    MostraAggiunte();
     frecce_[0]->setVisible(a.EsitoBanda.Inferiore && *a.EsitoBanda.Inferiore < fMin);
     frecce_[1]->setVisible(a.EsitoBanda.Superiore && *a.EsitoBanda.Superiore > fMax);
     ultimoPuntato_.reset();
@@ -462,7 +387,11 @@ void GraficoPerdita::Svuota()
     for (QLineSeries* serie : {perdita_, limite_, bordoInferiore_, bordoSuperiore_}) {
         serie->clear();
     }
-    Traccia();
+    puntiIdeale_.clear();
+    perdite_.clear();
+    misura_.clear();
+    mezzaPotenza_ = {};
+    MostraAggiunte();
     for (FrecciaBordo* freccia : frecce_) {
         freccia->hide();
     }
@@ -518,8 +447,104 @@ void GraficoPerdita::Tacche()
 
 void GraficoPerdita::Traccia()
 {
-    curva_->Imposta(chart()->plotArea(), perdita_->points(),
-                    {.xMin = asseF_->min(), .xMax = asseF_->max(), .yMin = asseDb_->min(), .yMax = asseDb_->max()});
+    const CurvaDensa::Assi db{.xMin = asseF_->min(), .xMax = asseF_->max(), .yMin = asseDb_->min(), .yMax = asseDb_->max()};
+    const QRectF area = chart()->plotArea();
+    curva_->Imposta(area, puntiIdeale_, db);
+    curvaPerdite_->Imposta(area, puntiPerdite_, db);
+    curvaMisura_->Imposta(area, puntiMisura_, db);
+    curvaInserzione_->Imposta(area, puntiInserzione_,
+                              {.xMin = asseF_->min(), .xMax = asseF_->max(), .yMin = asseIl_->min(), .yMax = asseIl_->max()});
+}
+
+void GraficoPerdita::MostraPerdite(std::vector<analisi::PuntoPerdite> punti, const analisi::Banda& mezzaPotenza)
+{
+    perdite_ = std::move(punti);
+    mezzaPotenza_ = mezzaPotenza;
+    MostraAggiunte();
+}
+
+void GraficoPerdita::MostraMisura(std::vector<analisi::PuntoMisura> punti)
+{
+    misura_ = std::move(punti);
+    MostraAggiunte();
+}
+
+namespace {
+
+// Within the axis, a gap where there is no figure.
+double Entro(double valore, double cima) { return std::isnan(valore) ? valore : std::clamp(valore, 0.0, cima); }
+
+// A legend entry shown only while its curve is: a change of what is shown
+// lays the chart out again, and only then.
+void Mostrato(QLineSeries* serie, bool mostrato)
+{
+    if (serie->isVisible() != mostrato) {
+        serie->setVisible(mostrato);
+    }
+}
+
+}  // namespace
+
+void GraficoPerdita::MostraAggiunte()
+{
+    const bool conPerdite = analisi_ && !perdite_.empty();
+    const bool conMisura = analisi_ && !misura_.empty();
+    QList<QPointF> perdite, inserzione, misura;
+    double picco = 0, minimo = std::numeric_limits<double>::infinity();
+    if (conPerdite) {
+        for (const analisi::PuntoPerdite& p : perdite_) {
+            if (std::isfinite(p.PerditaInserzione)) {
+                picco = std::max(picco, p.PerditaInserzione);
+                minimo = std::min(minimo, p.PerditaInserzione);
+            }
+        }
+    }
+    // The −3 dB level off the top border, the curve filling the axis.
+    cimaIl_ = grafica::CimaAssePerdita(picco, std::isfinite(minimo) ? minimo + MezzaPotenzaDb : 0);
+    if (conPerdite) {
+        for (const analisi::PuntoPerdite& p : perdite_) {
+            perdite.append(QPointF(p.F, Entro(p.PerditaRitorno, cima_)));
+            inserzione.append(QPointF(p.F, Entro(p.PerditaInserzione, cimaIl_)));
+        }
+    }
+    if (conMisura) {
+        for (const analisi::PuntoMisura& p : misura_) {
+            misura.append(QPointF(p.F, Entro(p.PerditaRitorno, cima_)));
+        }
+    }
+    if (perdite != puntiPerdite_) {
+        puntiPerdite_ = std::move(perdite);
+    }
+    if (inserzione != puntiInserzione_) {
+        puntiInserzione_ = std::move(inserzione);
+    }
+    if (misura != puntiMisura_) {
+        puntiMisura_ = std::move(misura);
+    }
+    if (asseIl_->isVisible() != conPerdite) {
+        asseIl_->setVisible(conPerdite);
+    }
+    if (conPerdite) {
+        const grafica::Tacche t = grafica::TaccheTonde(0, cimaIl_, TaccheDb).value_or(
+            grafica::Tacche{.Passo = cimaIl_, .Esponente = 0, .Prima = 0, .Decimali = 0, .CifreSignificative = 2});
+        ImpostaAsse(asseIl_, 0, cimaIl_, t, FormatoEtichette(t, 0, cimaIl_));
+    }
+    const double fMin = asseF_->min();
+    const double fMax = asseF_->max();
+    for (const auto& [serie, bordo] : {std::pair{mezzaInferiore_, mezzaPotenza_.Inferiore},
+                                       std::pair{mezzaSuperiore_, mezzaPotenza_.Superiore}}) {
+        const QList<QPointF> verticale = conPerdite && bordo && *bordo >= fMin && *bordo <= fMax
+                                             ? QList<QPointF>{{*bordo, 0}, {*bordo, cimaIl_}}
+                                             : QList<QPointF>{};
+        if (verticale != serie->points()) {
+            serie->replace(verticale);
+        }
+    }
+    for (QLineSeries* serie : {vocePerdite_, voceInserzione_, mezzaInferiore_, mezzaSuperiore_}) {
+        Mostrato(serie, conPerdite);
+    }
+    Mostrato(voceMisura_, conMisura);
+    Traccia();
 }
 
 void GraficoPerdita::MostraPuntatore(std::optional<std::size_t> indice)
@@ -592,6 +617,24 @@ void GraficoPerdita::Colora()
     for (FrecciaBordo* freccia : frecce_) {
         freccia->ImpostaColore(colore(ColoreBordi));
     }
+    // Beside the ideal curve, cosmetic too: the lossy one dashed in its colour.
+    for (const auto& [voce, curvaDensa, base, tratteggio] :
+         {std::tuple{vocePerdite_, curvaPerdite_, ColoreCurva, true}, std::tuple{voceInserzione_, curvaInserzione_, ColoreInserzione, false},
+          std::tuple{voceMisura_, curvaMisura_, ColoreMisura, false}}) {
+        QPen penna(colore(base), 1);
+        penna.setCosmetic(true);
+        if (tratteggio) {
+            penna.setDashPattern({6, 3});
+        }
+        curvaDensa->ImpostaPenna(penna);
+        penna.setStyle(Qt::NoPen);
+        voce->setPen(penna);
+    }
+    QPen mezza(colore(ColoreInserzione), 1);
+    mezza.setCosmetic(true);
+    mezza.setDashPattern({2.4, 1.2});
+    mezzaInferiore_->setPen(mezza);
+    mezzaSuperiore_->setPen(mezza);
     for (std::size_t n = 0; n < segni_.size(); ++n) {
         segni_[n]->Imposta(n + 1, colore(ColoreMarcatore(n + 1)));
     }

@@ -8,7 +8,9 @@
 #include <optional>
 #include <vector>
 
+#include "analysis/analisi_perdite.h"
 #include "analysis/analisi_progetto.h"
+#include "analysis/curva_misura.h"
 
 class QGraphicsLineItem;
 class QLineSeries;
@@ -41,6 +43,14 @@ public:
     // Figures older than the fields: drawn greyed.
     void ImpostaAttenuato(bool attenuato);
 
+    // The lossy network over the same sweep: its return loss as a second
+    // curve, its insertion loss against an axis at the right, and the −3 dB
+    // edges of that network; empty, none.
+    void MostraPerdite(std::vector<analisi::PuntoPerdite> punti, const analisi::Banda& mezzaPotenza);
+    // A measurement of the built network: its return loss at its own
+    // frequencies within the sweep; empty, none.
+    void MostraMisura(std::vector<analisi::PuntoMisura> punti);
+
     // Where sweep point indice is drawn, in the viewport's coordinates.
     std::optional<QPointF> PosizionePunto(std::size_t indice) const;
 
@@ -65,16 +75,34 @@ private:
     void Tacche();
     void Colora();
     void Riposiziona();
-    // The curve drawn again for the points, the axes and the plot area.
+    // The curves drawn again for the points, the axes and the plot area.
     void Traccia();
+    // The lossy and measured curves, the insertion-loss axis and its edges, for the sweep shown.
+    void MostraAggiunte();
 
     QLineSeries* perdita_;
     QLineSeries* limite_;
     QLineSeries* bordoInferiore_;
     QLineSeries* bordoSuperiore_;
+    // Legend entries of curves drawn by items of their own, and the −3 dB edges.
+    QLineSeries* vocePerdite_;
+    QLineSeries* voceMisura_;
+    QLineSeries* voceInserzione_;
+    QLineSeries* mezzaInferiore_;
+    QLineSeries* mezzaSuperiore_;
     QValueAxis* asseF_;
     QValueAxis* asseDb_;
+    QValueAxis* asseIl_;  // insertion loss, at the right
     CurvaDensa* curva_;
+    CurvaDensa* curvaPerdite_;
+    CurvaDensa* curvaInserzione_;
+    CurvaDensa* curvaMisura_;
+    std::vector<analisi::PuntoPerdite> perdite_;
+    analisi::Banda mezzaPotenza_;
+    std::vector<analisi::PuntoMisura> misura_;
+    // As drawn, clamped to the axes; NaN where a point has no figure.
+    QList<QPointF> puntiIdeale_, puntiPerdite_, puntiInserzione_, puntiMisura_;
+    double cimaIl_ = 0;  // dB, the insertion-loss axis top
     QGraphicsLineItem* puntatore_;
     std::vector<SegnoMarcatore*> segni_;
     std::array<FrecciaBordo*, 2> frecce_{};  // below f min, above f max

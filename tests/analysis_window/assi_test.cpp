@@ -12,11 +12,20 @@ namespace {
 
 class Assi : public Analisi {
 protected:
+    // The frequency axis at the bottom, the return loss's at the left; the
+    // insertion loss has its own at the right.
     QValueAxis* Asse(Qt::Orientation verso)
     {
-        const auto assi = Grafico()->chart()->axes(verso);
-        EXPECT_EQ(assi.size(), 1);
-        return qobject_cast<QValueAxis*>(assi.front());
+        const Qt::Alignment lato = verso == Qt::Horizontal ? Qt::AlignBottom : Qt::AlignLeft;
+        QValueAxis* trovato = nullptr;
+        for (QAbstractAxis* asse : Grafico()->chart()->axes(verso)) {
+            if (asse->alignment() == lato) {
+                EXPECT_EQ(trovato, nullptr);
+                trovato = qobject_cast<QValueAxis*>(asse);
+            }
+        }
+        EXPECT_NE(trovato, nullptr);
+        return trovato;
     }
 };
 

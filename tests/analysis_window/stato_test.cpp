@@ -96,7 +96,7 @@ TEST_F(Analisi, AReturnLossBeyondSixtyDecibelsIsNotWrittenAsAFigure)
     EXPECT_TRUE(copiato.contains(U("Marcatore 1: f 470.0 MHz"))) << copiato.toStdString();
     EXPECT_TRUE(copiato.contains(U("oltre 60 dB (VSWR 1.00)")));
     // And the plot's axis stops there.
-    const auto assi = Grafico()->chart()->axes(Qt::Vertical);
+    const auto assi = Grafico()->chart()->axes(Qt::Vertical, Grafico()->chart()->series().front());
     ASSERT_EQ(assi.size(), 1);
     EXPECT_EQ(qobject_cast<QValueAxis*>(assi.front())->max(), 60);
 }

@@ -1,0 +1,91 @@
+#include "analysis_window/curva_densa.h"
+
+#include <QPaintEngine>
+#include <QPainter>
+#include <QRegion>
+#include <QVarLengthArray>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace finestra_analisi {
+
+CurvaDensa::CurvaDensa(QGraphicsItem* genitore) : QGraphicsItem(genitore)
+{
+    // Over the axes and the grid, under the chart's other series, as the first series was.
+    setZValue(ZSerieQt - 0.5);
+}
+
+void CurvaDensa::ImpostaPenna(const QPen& penna)
+{
+    if (penna != penna_) {
+        penna_ = penna;
+        update();
+    }
+}
+
+void CurvaDensa::Imposta(const QRectF& area, const QList<QPointF>& punti, const Assi& assi)
+{
+    // The series hands out its own list, shared until it is replaced.
+    if (area == area_ && assi == assi_ && punti.isSharedWith(punti_)) {
+        return;
+    }
+    area_ = area;
+    assi_ = assi;
+    punti_ = punti;
+    const double perX = area.width() / (assi.xMax - assi.xMin);
+    const double perY = area.height() / (assi.yMax - assi.yMin);
+    const auto pixel = [&](const QPointF& p) {
+        return QPointF((p.x() - assi.xMin) * perX, area.height() - (p.y() - assi.yMin) * perY);
+    };
+    QList<QLineF> segmenti;
+    segmenti.reserve(std::max<qsizetype>(punti.size() - 1, 0));
+    const auto finito = [](const QPointF& p) { return std::isfinite(p.x()) && std::isfinite(p.y()); };
+    for (qsizetype i = 1; i < punti.size(); ++i) {
+        if (finito(punti[i - 1]) && finito(punti[i])) {
+            segmenti.append(QLineF(pixel(punti[i - 1]), pixel(punti[i])));
+        }
+    }
+    const QRectF rettangolo = QRectF(QPointF(), area.size()).adjusted(-Margine, -Margine, Margine, Margine);
+    if (area.topLeft() == pos() && rettangolo == rettangolo_ && segmenti == segmenti_) {
+        return;
+    }
+    prepareGeometryChange();
+    setPos(area.topLeft());
+    rettangolo_ = rettangolo;
+    segmenti_ = std::move(segmenti);
+    update();
+}
+
+void CurvaDensa::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    p->setPen(penna_);
+    // The pixels to paint, often a few narrow strips far apart: a segment
+    // is drawn where it can touch one of them, and left out elsewhere,
+    // where the clip would have taken all of it away.
+    const QRegion esposta = p->paintEngine() != nullptr ? p->paintEngine()->systemClip() : QRegion();
+    bool invertibile = false;
+    const QTransform versoElemento = p->deviceTransform().inverted(&invertibile);
+    if (esposta.isEmpty() || !invertibile) {
+        p->drawLines(segmenti_);
+        return;
+    }
+    QVarLengthArray<QRectF, 8> zone;
+    for (const QRect& r : esposta) {
+        zone.append(versoElemento.mapRect(QRectF(r)).adjusted(-Margine, -Margine, Margine, Margine));
+    }
+    QList<QLineF> toccati;
+    for (const QLineF& s : segmenti_) {
+        const QRectF ingombro = QRectF(s.p1(), s.p2()).normalized();
+        if (std::any_of(zone.begin(), zone.end(), [&ingombro](const QRectF& z) {
+                return ingombro.left() <= z.right() && ingombro.right() >= z.left() &&
+                       ingombro.top() <= z.bottom() && ingombro.bottom() >= z.top();
+            })) {
+            toccati.append(s);
+        }
+    }
+    p->drawLines(toccati);
+}
+
+}  // namespace finestra_analisi
