@@ -35,6 +35,8 @@ RigaTesto::RigaTesto(int righe, QAccessible::Role ruolo, QWidget* genitore)
     setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
+RigaTesto::~RigaTesto() = default;
+
 int RigaTesto::Altezza() const
 {
     const QFontMetrics misure(font());
@@ -106,11 +108,11 @@ void RigaTesto::Disponi()
             const int fine = linea.textStart() + linea.textLength();
             if (ultima && !testo_.mid(fine).trimmed().isEmpty()) {
                 // The rest of the text on the last line, cut short.
-                mostrate_.append(misure.elidedText(testo_.mid(linea.textStart()).simplified(), Qt::ElideRight,
-                                                   larghezza));
+                mostrate_.push_back(Impagina(
+                    misure.elidedText(testo_.mid(linea.textStart()).simplified(), Qt::ElideRight, larghezza)));
                 troncato_ = true;
             } else {
-                mostrate_.append(testo_.mid(linea.textStart(), linea.textLength()).trimmed());
+                mostrate_.push_back(Impagina(testo_.mid(linea.textStart(), linea.textLength()).trimmed()));
             }
         }
         impaginazione.endLayout();
@@ -118,9 +120,35 @@ void RigaTesto::Disponi()
     setToolTip(troncato_ ? testo_ : QString());
 }
 
+// One line as QPainter::drawText lays it out, so that a paint from the cache
+// looks as one that lays the text out afresh.
+RigaTesto::Linea RigaTesto::Impagina(const QString& testo) const
+{
+    QString unaRiga = testo;
+    for (const QChar spazio : {QLatin1Char('\n'), QLatin1Char('\r'), QLatin1Char('\t')}) {
+        unaRiga.replace(spazio, QLatin1Char(' '));
+    }
+    auto impaginazione = std::make_unique<QTextLayout>(unaRiga, font());
+    impaginazione->setCacheEnabled(true);
+    QTextOption opzioni;
+    opzioni.setTextDirection(Qt::LeftToRight);
+    opzioni.setAlignment(Qt::AlignLeft);
+    impaginazione->setTextOption(opzioni);
+    impaginazione->beginLayout();
+    QTextLine linea = impaginazione->createLine();
+    QSizeF misura;
+    if (linea.isValid()) {
+        linea.setLineWidth(0x01000000);
+        linea.setPosition(QPointF(0, 0));
+        misura = {linea.naturalTextWidth(), linea.height()};
+    }
+    impaginazione->endLayout();
+    return {std::move(impaginazione), misura};
+}
+
 void RigaTesto::paintEvent(QPaintEvent*)
 {
-    if (mostrate_.isEmpty()) {
+    if (mostrate_.empty()) {
         return;
     }
     QPainter p(this);
@@ -129,12 +157,30 @@ void RigaTesto::paintEvent(QPaintEvent*)
         colore = palette().color(QPalette::Disabled, QPalette::WindowText);
     }
     p.setPen(colore);
-    const QFontMetrics misure(font());
+    const int passo = QFontMetrics(font()).lineSpacing();
+    // Centred in its row on a whole device pixel, as drawText rounds it.
+    const QTransform trasformazione = p.transform();
+    const qreal scala = trasformazione.type() <= QTransform::TxScale ? trasformazione.m22() : 0;
     int y = 1;
-    for (const QString& linea : mostrate_) {
-        p.drawText(QRect(0, y, width(), misure.lineSpacing()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                   linea);
-        y += misure.lineSpacing();
+    for (const Linea& linea : mostrate_) {
+        const QRectF fila(0, y, width(), passo);
+        qreal scostamento = (passo - linea.misura.height()) / 2;
+        if (scala != 0) {
+            scostamento = -qRound(-scostamento * scala) / scala;
+        }
+        const QRectF occupato(QPointF(0, y + scostamento), linea.misura);
+        const bool ritaglia = !fila.contains(occupato);
+        if (ritaglia) {
+            p.save();
+            p.setClipRect(fila, Qt::IntersectClip);
+        }
+        if (linea.testo->lineCount() > 0) {
+            linea.testo->lineAt(0).draw(&p, occupato.topLeft());
+        }
+        if (ritaglia) {
+            p.restore();
+        }
+        y += passo;
     }
 }
 

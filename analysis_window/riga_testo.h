@@ -6,7 +6,11 @@
 #include <QStringList>
 #include <QWidget>
 
+class QTextLayout;
+
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace finestra_analisi {
 
@@ -14,7 +18,8 @@ namespace finestra_analisi {
 // width, and what does not fit in them ends in "…" with the whole text as
 // its tooltip. A new text is painted, never laid out, so that no other
 // widget moves or resizes when it changes. Its accessible description
-// always holds the whole text.
+// always holds the whole text. Its lines are shaped when the text, width or
+// font change, and a paint only draws them.
 class RigaTesto : public QWidget {
     Q_OBJECT
     // As a label's, for tools that read any text control.
@@ -22,6 +27,7 @@ class RigaTesto : public QWidget {
 
 public:
     RigaTesto(int righe, QAccessible::Role ruolo, QWidget* genitore = nullptr);
+    ~RigaTesto() override;
 
     // Room beyond a text's advance that keeps it on one line: glyphs' edges round outward.
     static constexpr int Agio = 4;
@@ -51,13 +57,20 @@ protected:
     void changeEvent(QEvent* evento) override;
 
 private:
+    // A line as painted, laid out once, with the room it takes.
+    struct Linea {
+        std::unique_ptr<QTextLayout> testo;
+        QSizeF misura;
+    };
+
     void Disponi();
+    Linea Impagina(const QString& testo) const;
     int Altezza() const;
 
     QString testo_;
     int righe_;
     QAccessible::Role ruolo_;
-    QStringList mostrate_;  // the lines as painted
+    std::vector<Linea> mostrate_;
     bool troncato_ = false;
     std::optional<QColor> colore_;
     bool attenuato_ = false;
