@@ -45,13 +45,14 @@ int RigaTesto::Altezza() const
 
 QSize RigaTesto::sizeHint() const
 {
-    const int larghezza = larghezzaDalTesto_ ? fontMetrics().horizontalAdvance(testo_) + Agio : fontMetrics().averageCharWidth() * 40;
+    const int larghezza = larghezzaDalTesto_ ? avanzamento_ + Agio : fontMetrics().averageCharWidth() * 40;
     return {larghezza, Altezza()};
 }
 
 void RigaTesto::ImpostaLarghezzaDalTesto(bool segue)
 {
     larghezzaDalTesto_ = segue;
+    Misura();
     updateGeometry();
 }
 
@@ -65,10 +66,12 @@ void RigaTesto::Scrivi(const QString& testo)
     }
     testo_ = testo;
     setAccessibleDescription(testo);
+    Misura();
     if (larghezzaDalTesto_) {
         updateGeometry();
     }
-    Disponi();
+    interaDa_ = -1;
+    Ridisponi();
     update();
 }
 
@@ -86,8 +89,28 @@ void RigaTesto::ImpostaAttenuato(bool attenuato)
     }
 }
 
+void RigaTesto::Misura() { avanzamento_ = larghezzaDalTesto_ ? fontMetrics().horizontalAdvance(testo_) : 0; }
+
+bool RigaTesto::Troncato() const
+{
+    if (daDisporre_) {
+        const_cast<RigaTesto*>(this)->Disponi();  // asked before it has shown
+    }
+    return troncato_;
+}
+
+void RigaTesto::Ridisponi()
+{
+    if (isVisible()) {
+        Disponi();
+    } else {
+        daDisporre_ = true;
+    }
+}
+
 void RigaTesto::Disponi()
 {
+    daDisporre_ = false;
     mostrate_.clear();
     troncato_ = false;
     const int larghezza = width();
@@ -116,6 +139,9 @@ void RigaTesto::Disponi()
             }
         }
         impaginazione.endLayout();
+        if (mostrate_.size() == 1 && !troncato_ && (interaDa_ < 0 || larghezza < interaDa_)) {
+            interaDa_ = larghezza;
+        }
     }
     setToolTip(troncato_ ? testo_ : QString());
 }
@@ -187,15 +213,27 @@ void RigaTesto::paintEvent(QPaintEvent*)
 void RigaTesto::resizeEvent(QResizeEvent* evento)
 {
     QWidget::resizeEvent(evento);
-    Disponi();
+    if (interaDa_ < 0 || width() < interaDa_) {
+        Ridisponi();
+    }
+}
+
+void RigaTesto::showEvent(QShowEvent* evento)
+{
+    QWidget::showEvent(evento);
+    if (daDisporre_) {
+        Disponi();
+    }
 }
 
 void RigaTesto::changeEvent(QEvent* evento)
 {
     QWidget::changeEvent(evento);
     if (evento->type() == QEvent::FontChange) {
+        Misura();
         updateGeometry();
-        Disponi();
+        interaDa_ = -1;
+        Ridisponi();
     }
 }
 

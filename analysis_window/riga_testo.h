@@ -36,7 +36,7 @@ public:
     void Scrivi(const QString& testo);
     const QString& Testo() const { return testo_; }
     // Whether it does not fit, and ends in "…".
-    bool Troncato() const { return troncato_; }
+    bool Troncato() const;
 
     // Whether it asks its layout for the room its text takes: for a line that
     // shares a row with another, and changes with the design, not the pointer.
@@ -54,6 +54,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
     void changeEvent(QEvent* evento) override;
 
 private:
@@ -63,6 +64,10 @@ private:
         QSizeF misura;
     };
 
+    void Misura();
+    // Now if it is on show, else when it shows: a hidden line, as one in a
+    // window being built, changes width and text many times before.
+    void Ridisponi();
     void Disponi();
     Linea Impagina(const QString& testo) const;
     int Altezza() const;
@@ -71,7 +76,12 @@ private:
     int righe_;
     QAccessible::Role ruolo_;
     std::vector<Linea> mostrate_;
+    // The narrowest width the whole text was seen to fit on its first line
+    // at: any wider one lays it out the same. Negative while unknown.
+    int interaDa_ = -1;
+    int avanzamento_ = 0;  // the text's advance, for a width that follows it
     bool troncato_ = false;
+    bool daDisporre_ = false;
     std::optional<QColor> colore_;
     bool attenuato_ = false;
     bool larghezzaDalTesto_ = false;

@@ -139,6 +139,13 @@ INSTANTIATE_TEST_SUITE_P(
                                Dipingi(r);
                                Grassetto(r);
                            }},
+                    Storia{"WrittenBeforeItShowed",
+                           [](RigaTesto& r) {
+                               Grassetto(r);
+                               r.resize(90, r.sizeHint().height());
+                               r.Scrivi(Lunga);
+                               r.Scrivi(Media);
+                           }},
                     Storia{"EmptiedBefore",
                            [](RigaTesto& r) {
                                Grassetto(r);
@@ -150,6 +157,17 @@ INSTANTIATE_TEST_SUITE_P(
                                r.Scrivi(Media);
                            }}),
     [](const testing::TestParamInfo<Storia>& info) { return std::string(info.param.nome); });
+
+// A line not yet on show knows already whether its text is cut short.
+TEST(Riga, KnowsItIsCutShortBeforeItShows)
+{
+    RigaTesto riga(1, QAccessible::StaticText);
+    riga.resize(300, riga.sizeHint().height());
+    riga.Scrivi(Lunga);
+    EXPECT_TRUE(riga.Troncato());
+    riga.Scrivi(QStringLiteral("Breve"));
+    EXPECT_FALSE(riga.Troncato());
+}
 
 struct CasoPosto {
     const char* nome;
