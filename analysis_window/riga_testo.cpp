@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QTextLayout>
 
+#include <algorithm>
+
 namespace finestra_analisi {
 
 namespace {
@@ -70,7 +72,7 @@ void RigaTesto::Scrivi(const QString& testo)
     if (larghezzaDalTesto_) {
         updateGeometry();
     }
-    interaDa_ = -1;
+    Dimentica();
     Ridisponi();
     update();
 }
@@ -108,6 +110,13 @@ void RigaTesto::Ridisponi()
     }
 }
 
+void RigaTesto::Dimentica()
+{
+    mostrate_.clear();
+    impaginato_.reset();
+    interaDa_ = -1;
+}
+
 void RigaTesto::Disponi()
 {
     daDisporre_ = false;
@@ -115,14 +124,22 @@ void RigaTesto::Disponi()
     troncato_ = false;
     const int larghezza = width();
     if (!testo_.isEmpty() && larghezza > 0) {
+        if (!impaginato_) {
+            impaginato_ = std::make_unique<QTextLayout>(testo_, font());
+            impaginato_->setCacheEnabled(true);  // shaped once, laid out again at each width
+            QTextOption opzioni;
+            opzioni.setWrapMode(QTextOption::WordWrap);
+            impaginato_->setTextOption(opzioni);
+        }
+        // Its lines are drawn as they are where a line alone would look the
+        // same: no tab or line break, and no space to trim at the start.
+        const bool soloSpazi = std::none_of(testo_.begin(), testo_.end(), [](QChar c) {
+            return c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r');
+        });
         const QFontMetrics misure(font());
-        QTextLayout impaginazione(testo_, font());
-        QTextOption opzioni;
-        opzioni.setWrapMode(QTextOption::WordWrap);
-        impaginazione.setTextOption(opzioni);
-        impaginazione.beginLayout();
+        impaginato_->beginLayout();
         for (int n = 0; n < righe_; ++n) {
-            QTextLine linea = impaginazione.createLine();
+            QTextLine linea = impaginato_->createLine();
             if (!linea.isValid()) {
                 break;
             }
@@ -134,11 +151,13 @@ void RigaTesto::Disponi()
                 mostrate_.push_back(Impagina(
                     misure.elidedText(testo_.mid(linea.textStart()).simplified(), Qt::ElideRight, larghezza)));
                 troncato_ = true;
+            } else if (soloSpazi && !testo_.at(linea.textStart()).isSpace()) {
+                mostrate_.push_back({impaginato_.get(), n, {linea.naturalTextWidth(), linea.height()}, nullptr});
             } else {
                 mostrate_.push_back(Impagina(testo_.mid(linea.textStart(), linea.textLength()).trimmed()));
             }
         }
-        impaginazione.endLayout();
+        impaginato_->endLayout();
         if (mostrate_.size() == 1 && !troncato_ && (interaDa_ < 0 || larghezza < interaDa_)) {
             interaDa_ = larghezza;
         }
@@ -169,7 +188,8 @@ RigaTesto::Linea RigaTesto::Impagina(const QString& testo) const
         misura = {linea.naturalTextWidth(), linea.height()};
     }
     impaginazione->endLayout();
-    return {std::move(impaginazione), misura};
+    const QTextLayout* testoProprio = impaginazione.get();
+    return {testoProprio, 0, misura, std::move(impaginazione)};
 }
 
 void RigaTesto::paintEvent(QPaintEvent*)
@@ -200,8 +220,8 @@ void RigaTesto::paintEvent(QPaintEvent*)
             p.save();
             p.setClipRect(fila, Qt::IntersectClip);
         }
-        if (linea.testo->lineCount() > 0) {
-            linea.testo->lineAt(0).draw(&p, occupato.topLeft());
+        if (linea.riga < linea.testo->lineCount()) {
+            linea.testo->lineAt(linea.riga).draw(&p, occupato.topLeft());
         }
         if (ritaglia) {
             p.restore();
@@ -232,7 +252,7 @@ void RigaTesto::changeEvent(QEvent* evento)
     if (evento->type() == QEvent::FontChange) {
         Misura();
         updateGeometry();
-        interaDa_ = -1;
+        Dimentica();
         Ridisponi();
     }
 }

@@ -58,13 +58,18 @@ protected:
     void changeEvent(QEvent* evento) override;
 
 private:
-    // A line as painted, laid out once, with the room it takes.
+    // A line as painted, laid out once, with the room it takes: a line of
+    // the whole text's layout, or one of its own for a line drawn otherwise.
     struct Linea {
-        std::unique_ptr<QTextLayout> testo;
+        const QTextLayout* testo;
+        int riga;
         QSizeF misura;
+        std::unique_ptr<QTextLayout> propria;
     };
 
     void Misura();
+    // A new text or font: what was shaped for the old one goes.
+    void Dimentica();
     // Now if it is on show, else when it shows: a hidden line, as one in a
     // window being built, changes width and text many times before.
     void Ridisponi();
@@ -75,6 +80,7 @@ private:
     QString testo_;
     int righe_;
     QAccessible::Role ruolo_;
+    std::unique_ptr<QTextLayout> impaginato_;  // the whole text, shaped once per text and font
     std::vector<Linea> mostrate_;
     // The narrowest width the whole text was seen to fit on its first line
     // at: any wider one lays it out the same. Negative while unknown.
