@@ -3,14 +3,13 @@
 #include <QAccessible>
 #include <QColor>
 #include <QString>
-#include <QStringList>
 #include <QWidget>
-
-class QTextLayout;
 
 #include <memory>
 #include <optional>
 #include <vector>
+
+class QTextLayout;
 
 namespace finestra_analisi {
 
@@ -18,8 +17,8 @@ namespace finestra_analisi {
 // width, and what does not fit in them ends in "…" with the whole text as
 // its tooltip. A new text is painted, never laid out, so that no other
 // widget moves or resizes when it changes. Its accessible description
-// always holds the whole text. Its lines are shaped when the text, width or
-// font change, and a paint only draws them.
+// always holds the whole text. Its text is shaped once per text and font,
+// laid out again at a new width, and a paint only draws it.
 class RigaTesto : public QWidget {
     Q_OBJECT
     // As a label's, for tools that read any text control.
