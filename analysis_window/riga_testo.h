@@ -3,10 +3,13 @@
 #include <QAccessible>
 #include <QColor>
 #include <QString>
-#include <QStringList>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
+#include <vector>
+
+class QTextLayout;
 
 namespace finestra_analisi {
 
@@ -14,7 +17,8 @@ namespace finestra_analisi {
 // width, and what does not fit in them ends in "…" with the whole text as
 // its tooltip. A new text is painted, never laid out, so that no other
 // widget moves or resizes when it changes. Its accessible description
-// always holds the whole text.
+// always holds the whole text. Its text is shaped once per text and font,
+// laid out again at a new width, and a paint only draws it.
 class RigaTesto : public QWidget {
     Q_OBJECT
     // As a label's, for tools that read any text control.
@@ -22,6 +26,7 @@ class RigaTesto : public QWidget {
 
 public:
     RigaTesto(int righe, QAccessible::Role ruolo, QWidget* genitore = nullptr);
+    ~RigaTesto() override;
 
     // Room beyond a text's advance that keeps it on one line: glyphs' edges round outward.
     static constexpr int Agio = 4;
@@ -30,7 +35,7 @@ public:
     void Scrivi(const QString& testo);
     const QString& Testo() const { return testo_; }
     // Whether it does not fit, and ends in "…".
-    bool Troncato() const { return troncato_; }
+    bool Troncato() const;
 
     // Whether it asks its layout for the room its text takes: for a line that
     // shares a row with another, and changes with the design, not the pointer.
@@ -48,17 +53,40 @@ public:
 protected:
     void paintEvent(QPaintEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
     void changeEvent(QEvent* evento) override;
 
 private:
+    // A line as painted, laid out once, with the room it takes: a line of
+    // the whole text's layout, or one of its own for a line drawn otherwise.
+    struct Linea {
+        const QTextLayout* testo;
+        int riga;
+        QSizeF misura;
+        std::unique_ptr<QTextLayout> propria;
+    };
+
+    void Misura();
+    // A new text or font: what was shaped for the old one goes.
+    void Dimentica();
+    // Now if it is on show, else when it shows: a hidden line, as one in a
+    // window being built, changes width and text many times before.
+    void Ridisponi();
     void Disponi();
+    Linea Impagina(const QString& testo) const;
     int Altezza() const;
 
     QString testo_;
     int righe_;
     QAccessible::Role ruolo_;
-    QStringList mostrate_;  // the lines as painted
+    std::unique_ptr<QTextLayout> impaginato_;  // the whole text, shaped once per text and font
+    std::vector<Linea> mostrate_;
+    // The narrowest width the whole text was seen to fit on its first line
+    // at: any wider one lays it out the same. Negative while unknown.
+    int interaDa_ = -1;
+    int avanzamento_ = 0;  // the text's advance, for a width that follows it
     bool troncato_ = false;
+    bool daDisporre_ = false;
     std::optional<QColor> colore_;
     bool attenuato_ = false;
     bool larghezzaDalTesto_ = false;

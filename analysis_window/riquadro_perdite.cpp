@@ -42,14 +42,24 @@ void Scrivi(QLabel* etichetta, const QString& testo)
 // Plain and not selectable: a label whose text can be selected lays out a
 // document of its own at every change, which would take an edit of a Q past
 // a few milliseconds. "Copia" takes every line and the whole table instead.
-QLabel* Etichetta(QWidget* genitore, const QString& nome, const QString& nomeAccessibile)
+template <typename Tipo = QLabel>
+Tipo* Etichetta(QWidget* genitore, const QString& nome, const QString& nomeAccessibile)
 {
-    auto* etichetta = new QLabel(genitore);
+    auto* etichetta = new Tipo(genitore);
     etichetta->setObjectName(nome);
     etichetta->setAccessibleName(nomeAccessibile);
     etichetta->setTextFormat(Qt::PlainText);
     return etichetta;
 }
+
+// A cell of the stress table, of fixed size with room for any figure: a new
+// one asks no layout, nor a measure of its text.
+class Cella : public QLabel {
+public:
+    using QLabel::QLabel;
+    QSize sizeHint() const override { return minimumSize(); }
+    QSize minimumSizeHint() const override { return minimumSize(); }
+};
 
 // A caption or heading that never changes: named by its own text.
 QLabel* Fissa(QWidget* genitore, const QString& testo)
@@ -164,15 +174,14 @@ void RiquadroPerdite::CreaTabella(QGridLayout* griglia)
         const QString parte = QString::fromLatin1(NomiParti[p]);
         griglia->addWidget(Fissa(gruppo, parte), 3 + p, ColonnaTabella);
         for (int c = 0; c < NumeroColonne; ++c) {
-            QLabel* cella = Etichetta(gruppo, QString::fromLatin1(oggetti[c]) + parte,
-                                      QString::fromLatin1(descritti[c]) + parte);
+            Cella* cella = Etichetta<Cella>(gruppo, QString::fromLatin1(oggetti[c]) + parte,
+                                            QString::fromLatin1(descritti[c]) + parte);
             cella->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            // Of fixed size, room for any figure: a new one then asks no
-            // layout of the tabs, which would paint them all again.
+            // A new figure then asks no layout of the tabs, which would paint them all again.
             cella->setFixedSize(
                 std::max(cella->fontMetrics().horizontalAdvance(QStringLiteral("-8.888E-888")),
                          cella->fontMetrics().horizontalAdvance(intestazioni[c])),
-                cella->sizeHint().height());
+                cella->QLabel::sizeHint().height());
             griglia->addWidget(cella, 3 + p, ColonnaTabella + 1 + c);
             celle_[p][c] = cella;
         }

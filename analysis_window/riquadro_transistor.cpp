@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "analysis/ritaratura.h"
+#include "analysis_window/etichetta_a_capo.h"
 #include "analysis_window/testi_transistor.h"
 #include "analysis_window/testo_numero_qt.h"
 
@@ -26,11 +27,9 @@ const QColor Rosso(200, 0, 0);
 
 QLabel* Voce(QWidget* genitore, const char* nome, const char* nomeAccessibile)
 {
-    auto* etichetta = new QLabel(genitore);
+    auto* etichetta = new EtichettaACapo(genitore);
     etichetta->setObjectName(QString::fromLatin1(nome));
     etichetta->setAccessibleName(QString::fromUtf8(nomeAccessibile));
-    etichetta->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    etichetta->setWordWrap(true);
     return etichetta;
 }
 

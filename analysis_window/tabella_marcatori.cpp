@@ -29,6 +29,22 @@ QIcon Campione(const QColor& colore, int lato)
     return QIcon(quadrato);
 }
 
+// The columns fit their contents, measured once when a change is done: measured
+// at each cell's change instead, every cell is laid out again for every cell.
+class UnaMisura {
+public:
+    explicit UnaMisura(QHeaderView* intestazione) : intestazione_(intestazione)
+    {
+        intestazione_->setSectionResizeMode(QHeaderView::Fixed);
+    }
+    ~UnaMisura() { intestazione_->setSectionResizeMode(QHeaderView::ResizeToContents); }
+    UnaMisura(const UnaMisura&) = delete;
+    UnaMisura& operator=(const UnaMisura&) = delete;
+
+private:
+    QHeaderView* intestazione_;
+};
+
 }  // namespace
 
 TabellaMarcatori::TabellaMarcatori(QWidget* genitore) : QTableWidget(0, ColonnaSerie + 1, genitore)
@@ -61,6 +77,7 @@ TabellaMarcatori::TabellaMarcatori(QWidget* genitore) : QTableWidget(0, ColonnaS
 
 void TabellaMarcatori::Mostra(const std::vector<Riga>& righe)
 {
+    const UnaMisura misura(horizontalHeader());
     setRowCount(static_cast<int>(righe.size()));
     QStringList frasi;
     for (std::size_t i = 0; i < righe.size(); ++i) {
@@ -96,6 +113,7 @@ void TabellaMarcatori::ImpostaAttenuato(bool attenuato)
 {
     if (attenuato != attenuato_) {
         attenuato_ = attenuato;
+        const UnaMisura misura(horizontalHeader());
         Colora();
     }
 }

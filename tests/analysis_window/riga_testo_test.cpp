@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QApplication>
+#include <QImage>
 #include <QTest>
 
 #include <ostream>
@@ -52,6 +53,119 @@ TEST(Riga, KeepsItsHeightAndSaysItsWholeTextWhenCutShort)
     // Emptied, both are empty.
     riga.Scrivi(QString());
     EXPECT_EQ(accessibile->text(QAccessible::Description), "");
+    EXPECT_FALSE(riga.Troncato());
+}
+
+// What a line went through before it reached one state; each path ends in
+// bold, 250 px wide, showing Media.
+const QString Media = QStringLiteral("Banda con VSWR \u2264 2: da 454.63 a 484.66 MHz (30.03 MHz, 6.390 %)");
+constexpr int LarghezzaFinale = 250;
+
+void Grassetto(RigaTesto& riga)
+{
+    QFont carattere = riga.font();
+    carattere.setBold(true);
+    riga.setFont(carattere);
+}
+
+void Finale(RigaTesto& riga) { riga.resize(LarghezzaFinale, riga.sizeHint().height()); }
+
+// Shown and painted, so that a later change meets what the last paint left.
+void Dipingi(RigaTesto& riga)
+{
+    riga.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&riga));
+    riga.repaint();
+    QApplication::processEvents();
+}
+
+struct Storia {
+    const char* nome;
+    void (*percorri)(RigaTesto&);
+};
+
+void PrintTo(const Storia& s, std::ostream* uscita) { *uscita << s.nome; }
+
+class StoriaRiga : public testing::TestWithParam<Storia> {};
+
+// Whatever came before, it paints as a line that was only ever in this state.
+TEST_P(StoriaRiga, PaintsAsALineBuiltInItsLastState)
+{
+    RigaTesto nuova(2, QAccessible::StaticText);
+    Grassetto(nuova);
+    Finale(nuova);
+    nuova.Scrivi(Media);
+    Dipingi(nuova);
+
+    RigaTesto riga(2, QAccessible::StaticText);
+    GetParam().percorri(riga);
+    Finale(riga);
+    Dipingi(riga);
+
+    ASSERT_EQ(riga.size(), nuova.size());
+    EXPECT_EQ(riga.Troncato(), nuova.Troncato());
+    EXPECT_EQ(riga.toolTip(), nuova.toolTip());
+    EXPECT_TRUE(riga.grab().toImage() == nuova.grab().toImage());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cambi, StoriaRiga,
+    testing::Values(Storia{"AnotherTextBefore",
+                           [](RigaTesto& r) {
+                               Grassetto(r);
+                               Finale(r);
+                               r.Scrivi(Lunga);
+                               Dipingi(r);
+                               r.Scrivi(Media);
+                           }},
+                    Storia{"NarrowerBefore",
+                           [](RigaTesto& r) {
+                               Grassetto(r);
+                               r.resize(90, r.sizeHint().height());
+                               r.Scrivi(Media);
+                               Dipingi(r);
+                           }},
+                    Storia{"WiderBefore",
+                           [](RigaTesto& r) {
+                               Grassetto(r);
+                               r.resize(900, r.sizeHint().height());
+                               r.Scrivi(Media);
+                               Dipingi(r);
+                           }},
+                    Storia{"PlainBefore",
+                           [](RigaTesto& r) {
+                               Finale(r);
+                               r.Scrivi(Media);
+                               Dipingi(r);
+                               Grassetto(r);
+                           }},
+                    Storia{"WrittenBeforeItShowed",
+                           [](RigaTesto& r) {
+                               Grassetto(r);
+                               r.resize(90, r.sizeHint().height());
+                               r.Scrivi(Lunga);
+                               r.Scrivi(Media);
+                           }},
+                    Storia{"EmptiedBefore",
+                           [](RigaTesto& r) {
+                               Grassetto(r);
+                               Finale(r);
+                               r.Scrivi(Lunga);
+                               Dipingi(r);
+                               r.Scrivi(QString());
+                               Dipingi(r);
+                               r.Scrivi(Media);
+                           }}),
+    [](const testing::TestParamInfo<Storia>& info) { return std::string(info.param.nome); });
+
+// A line not yet on show knows already whether its text is cut short.
+TEST(Riga, KnowsItIsCutShortBeforeItShows)
+{
+    RigaTesto riga(1, QAccessible::StaticText);
+    riga.resize(300, riga.sizeHint().height());
+    riga.Scrivi(Lunga);
+    EXPECT_TRUE(riga.Troncato());
+    riga.Scrivi(QStringLiteral("Breve"));
     EXPECT_FALSE(riga.Troncato());
 }
 
