@@ -381,11 +381,13 @@ void DisegnaScena(QPainter& p, const Disposizione& d, const QFont& carattere, co
         p.setPen(PennaVswr(p));
         p.drawEllipse(d.Piano.Cerchio(0, d.RaggioVswr));
     }
-    // The measurement and the lossy network under the ideal locus they are held against.
+    // The measurement and the lossy network under the ideal locus they are
+    // held against. A dashed line is drawn whole, under the clip: its dashes
+    // run on from its start, and a piece of it would start them afresh.
     for (const auto& [luogo, penna] : {std::pair{&d.LuogoMisura, PennaMisura(p)}, std::pair{&d.LuogoPerdite, PennaPerdite(p)},
                                        std::pair{&d.Luogo, PennaLuogo(p)}}) {
         if (tocca(IngombroLuogo(*luogo))) {
-            DisegnaLuogo(p, *luogo, area, penna);
+            DisegnaLuogo(p, *luogo, penna.style() == Qt::SolidLine ? area : nullptr, penna);
         }
     }
     for (std::size_t i = 0; i < d.Archi.size(); ++i) {

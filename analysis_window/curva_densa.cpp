@@ -41,10 +41,15 @@ void CurvaDensa::Imposta(const QRectF& area, const QList<QPointF>& punti, const 
     };
     QList<QLineF> segmenti;
     segmenti.reserve(std::max<qsizetype>(punti.size() - 1, 0));
+    QList<QPolygonF> tratti;
     const auto finito = [](const QPointF& p) { return std::isfinite(p.x()) && std::isfinite(p.y()); };
     for (qsizetype i = 1; i < punti.size(); ++i) {
         if (finito(punti[i - 1]) && finito(punti[i])) {
             segmenti.append(QLineF(pixel(punti[i - 1]), pixel(punti[i])));
+            if (i == 1 || !finito(punti[i - 2]) || tratti.isEmpty()) {
+                tratti.append(QPolygonF{pixel(punti[i - 1])});
+            }
+            tratti.back().append(pixel(punti[i]));
         }
     }
     const QRectF rettangolo = QRectF(QPointF(), area.size()).adjusted(-Margine, -Margine, Margine, Margine);
@@ -55,12 +60,21 @@ void CurvaDensa::Imposta(const QRectF& area, const QList<QPointF>& punti, const 
     setPos(area.topLeft());
     rettangolo_ = rettangolo;
     segmenti_ = std::move(segmenti);
+    tratti_ = std::move(tratti);
     update();
 }
 
 void CurvaDensa::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*)
 {
     p->setPen(penna_);
+    // Dashes run on along a whole line: drawn whole, under the clip, or a
+    // piece of it would start them afresh.
+    if (penna_.style() != Qt::SolidLine) {
+        for (const QPolygonF& tratto : tratti_) {
+            p->drawPolyline(tratto);
+        }
+        return;
+    }
     // The pixels to paint, often a few narrow strips far apart: a segment
     // is drawn where it can touch one of them, and left out elsewhere,
     // where the clip would have taken all of it away.

@@ -5,6 +5,7 @@
 #include <QLineF>
 #include <QPen>
 #include <QPointF>
+#include <QPolygonF>
 #include <QRectF>
 
 namespace finestra_analisi {
@@ -44,6 +45,7 @@ private:
     QList<QPointF> punti_;
     QRectF rettangolo_;
     QList<QLineF> segmenti_;
+    QList<QPolygonF> tratti_;  // the same points as lines between the gaps
 };
 
 }  // namespace finestra_analisi

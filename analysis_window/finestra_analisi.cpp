@@ -168,6 +168,11 @@ void FinestraAnalisi::CreaControlli()
         connect(campo.casella, &QLineEdit::textChanged, this, &FinestraAnalisi::Aggiorna);
     }
     // A fault of this window's own fields, or the press's news, comes first.
+    connect(perdite_, &RiquadroPerdite::PerditeCambiate, this, [this] {
+        transistor_->ImpostaPerdite(perdite_->Parti());
+        AggiornaCurve();
+    });
+    connect(transistor_, &RiquadroTransistor::MisuraCambiata, this, &FinestraAnalisi::AggiornaCurve);
     connect(perdite_, &RiquadroPerdite::FraseCambiata, this, [this](const QString& frase) {
         if (rete_ && statoCampi_.isEmpty()) {
             ScriviStato(frase);
@@ -334,6 +339,7 @@ void FinestraAnalisi::SvuotaCon(std::string_view frase)
     assenza_ = frase;
     marcatori_.clear();
     ScriviIntestazione();
+    AggiornaCurve();  // with no analysis, none
     carta_->Svuota();
     carta_->setAccessibleDescription(QString());
     grafico_->Svuota();
@@ -414,6 +420,83 @@ FinestraAnalisi::Esame FinestraAnalisi::EsaminaCampi() const
     return esame;
 }
 
+namespace {
+
+bool StesseParti(const analisi::Perdite& a, const analisi::Perdite& b)
+{
+    return a.QL1 == b.QL1 && a.QC == b.QC && a.QTrimmer == b.QTrimmer;
+}
+
+bool StessaRete(const analisi::Rete& a, const analisi::Rete& b)
+{
+    return a.Rs == b.Rs && a.Ri == b.Ri && a.Xi == b.Xi && a.Lpar == b.Lpar && a.f == b.f && a.L1 == b.L1 &&
+           a.C == b.C && a.C1 == b.C1 && a.C2 == b.C2;
+}
+
+bool StessoFile(const std::optional<analisi::TransistorDaFile>& a, const std::optional<analisi::TransistorDaFile>& b)
+{
+    return a.has_value() == b.has_value() && (!a || (a->Dati == b->Dati && a->Scelta == b->Scelta));
+}
+
+}  // namespace
+
+void FinestraAnalisi::AggiornaCurve()
+{
+    if (!ultima_) {
+        curve_.reset();
+        carta_->MostraPerdite({});
+        carta_->MostraMisura({});
+        grafico_->MostraPerdite({}, {});
+        grafico_->MostraMisura({});
+        return;
+    }
+    // The lossy figures of this very design; those of the one before are on their way out.
+    std::optional<analisi::AnalisiConPerdite> perdite = perdite_->Figure();
+    if (perdite && !StessaRete(perdite->Progetto, ultima_->Progetto)) {
+        perdite.reset();
+    }
+    const std::optional<analisi::TransistorDaFile> file = transistor_->TransistorAttivo();
+    const auto& misura = transistor_->FileMisura();
+    OrigineCurve origine{.Spazzata = ultima_->Spazzata,
+                         .File = file,
+                         .Perdite = perdite,
+                         .Misura = misura ? misura->Dati : nullptr};
+    const bool stessaSpazzata = curve_ && curve_->Spazzata.Stessa(origine.Spazzata);
+    const bool stessePerdite =
+        stessaSpazzata && StessoFile(curve_->File, file) && curve_->Perdite.has_value() == perdite.has_value() &&
+        (!perdite || (StessaRete(curve_->Perdite->Riferimento, perdite->Riferimento) &&
+                      StesseParti(curve_->Perdite->Parti, perdite->Parti)));
+    const bool stessaMisura = stessaSpazzata && curve_->Misura == origine.Misura;
+    if (!stessePerdite) {
+        // The network the band and the stress are for: C1', C2' where the lossy match exists.
+        std::vector<analisi::PuntoPerdite> punti;
+        std::vector<analisi::Impedenza> zin;
+        if (perdite) {
+            punti = analisi::SpazzataConPerdite(perdite->Riferimento, perdite->Parti, ultima_->Spazzata, file);
+            zin.reserve(punti.size());
+            for (const analisi::PuntoPerdite& p : punti) {
+                zin.push_back(p.Zin);
+            }
+        }
+        carta_->MostraPerdite(std::move(zin));
+        grafico_->MostraPerdite(std::move(punti), perdite ? perdite->MezzaPotenza : analisi::Banda{});
+    }
+    if (!stessaMisura) {
+        std::vector<analisi::PuntoMisura> punti;
+        std::vector<analisi::Impedenza> zin;
+        if (origine.Misura) {
+            punti = analisi::CurvaMisurata(*origine.Misura, ultima_->Progetto.Rs, ultima_->Scelte.FMin,
+                                           ultima_->Scelte.FMax);
+            for (const analisi::PuntoMisura& p : punti) {
+                zin.push_back(p.Zin);
+            }
+        }
+        carta_->MostraMisura(std::move(zin));
+        grafico_->MostraMisura(std::move(punti));
+    }
+    curve_ = std::move(origine);
+}
+
 void FinestraAnalisi::Aggiorna()
 {
     const Esame esame = EsaminaCampi();
@@ -453,6 +536,7 @@ void FinestraAnalisi::Aggiorna()
         ultima_ = std::move(nuova);
         carta_->Mostra(ultima_);
         grafico_->Mostra(ultima_);
+        AggiornaCurve();
         ScriviRisultati(*ultima_);
         MostraPuntato(std::nullopt);
         MostraMarcatori();

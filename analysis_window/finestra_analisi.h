@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/analisi_perdite.h"
 #include "analysis/analisi_progetto.h"
 #include "analysis_window/esportazione_finestra.h"
 #include "analysis_window/messaggi_analisi.h"
@@ -106,6 +107,9 @@ private:
     void ScriviRisultati(const analisi::AnalisiProgetto& a);
     void ImpostaAttenuato(bool attenuato);
     void ScriviStato(const QString& frase);
+    // The lossy network's and the measurement's curves for the sweep shown,
+    // worked out again only when what they come from has changed.
+    void AggiornaCurve();
 
     std::vector<std::size_t> IndiciMarcatori() const;
     void MostraMarcatori();
@@ -122,6 +126,14 @@ private:
     std::array<std::optional<double>, NumeroCampi> validi_{};
     // What is on show, computed once; the plots hold the same one.
     std::shared_ptr<const analisi::AnalisiProgetto> ultima_;
+    // What the curves beside the ideal ones were last worked out from.
+    struct OrigineCurve {
+        analisi::SpazzataCondivisa Spazzata;
+        std::optional<analisi::TransistorDaFile> File;
+        std::optional<analisi::AnalisiConPerdite> Perdite;
+        std::shared_ptr<const touchstone::Dati> Misura;
+    };
+    std::optional<OrigineCurve> curve_;
     bool attenuato_ = false;
     bool guidaLettura_ = true;
     QString statoCampi_;                 // what the fields' state has the status line say

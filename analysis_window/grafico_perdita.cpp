@@ -524,11 +524,14 @@ void GraficoPerdita::MostraAggiunte()
     if (asseIl_->isVisible() != conPerdite) {
         asseIl_->setVisible(conPerdite);
     }
-    if (conPerdite) {
-        const grafica::Tacche t = grafica::TaccheTonde(0, cimaIl_, TaccheDb).value_or(
-            grafica::Tacche{.Passo = cimaIl_, .Esponente = 0, .Prima = 0, .Decimali = 0, .CifreSignificative = 2});
-        ImpostaAsse(asseIl_, 0, cimaIl_, t, FormatoEtichette(t, 0, cimaIl_));
-    }
+    // Hidden, the range it was built with: nothing left of a curve that has gone.
+    const grafica::Tacche nessuna{.Passo = 1, .Esponente = 0, .Prima = 0, .Decimali = 0, .CifreSignificative = 1};
+    const grafica::Tacche t = conPerdite ? grafica::TaccheTonde(0, cimaIl_, TaccheDb).value_or(grafica::Tacche{
+                                               .Passo = cimaIl_, .Esponente = 0, .Prima = 0, .Decimali = 0,
+                                               .CifreSignificative = 2})
+                                         : nessuna;
+    const double cima = conPerdite ? cimaIl_ : 1;
+    ImpostaAsse(asseIl_, 0, cima, t, FormatoEtichette(t, 0, cima));
     const double fMin = asseF_->min();
     const double fMax = asseF_->max();
     for (const auto& [serie, bordo] : {std::pair{mezzaInferiore_, mezzaPotenza_.Inferiore},

@@ -199,7 +199,10 @@ void RiquadroPerdite::Mostra(const analisi::Rete& rete)
 void RiquadroPerdite::Svuota()
 {
     rete_.reset();
-    ultima_.reset();
+    if (ultima_) {
+        ultima_.reset();
+        emit PerditeCambiate();
+    }
     for (QLabel* voce :
          {ingresso_, inserzione_, riadattamento_, inserzioneRiadattata_, banda_, fattoreQ_, reteSollecitazioni_}) {
         Scrivi(voce, QString());
@@ -298,6 +301,15 @@ void RiquadroPerdite::Aggiorna()
     ultima_ = analisi::AnalizzaConPerdite(*rete_, p, valori->potenza);
     ScriviRisultati();
     ScriviTabella();
+    emit PerditeCambiate();
+}
+
+std::optional<analisi::Perdite> RiquadroPerdite::Parti() const
+{
+    if (!ultima_) {
+        return std::nullopt;
+    }
+    return ultima_->Parti;
 }
 
 void RiquadroPerdite::ScriviRisultati()

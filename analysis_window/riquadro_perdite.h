@@ -54,8 +54,16 @@ public:
     // apart by tabs), for "Copia"; none while there is no design.
     QStringList RigheCopia() const;
 
+    // The figures shown, for the curves beside the ideal ones; none while
+    // there is no design or its fields have never been good.
+    const std::optional<analisi::AnalisiConPerdite>& Figure() const { return ultima_; }
+    // The parts' Q as last read good, while there is a design.
+    std::optional<analisi::Perdite> Parti() const;
+
 signals:
     void FraseCambiata(const QString& frase);
+    // The parts' Q have changed the figures, or the figures have gone.
+    void PerditeCambiate();
 
 private:
     enum Indice { IndiceQL1, IndiceQC, IndiceQTrimmer, IndicePotenza, NumeroCampi };

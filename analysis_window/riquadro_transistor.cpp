@@ -161,6 +161,7 @@ void RiquadroTransistor::CreaControlli()
             misura_ = std::move(file);
             costruita_ = progetto_;
             Aggiorna();
+            emit MisuraCambiata();
         }
     });
     connect(scollega_, &QPushButton::clicked, this, [this] {
@@ -172,6 +173,7 @@ void RiquadroTransistor::CreaControlli()
         misura_.reset();
         costruita_.reset();
         Aggiorna();
+        emit MisuraCambiata();
     });
     connect(gruppoScelte, &QButtonGroup::buttonToggled, this, [this](QAbstractButton*, bool acceso) {
         if (acceso) {
@@ -218,12 +220,14 @@ std::optional<QString> RiquadroTransistor::CaricaMisura(const QString& nome, std
     misura_ = std::get<FileTouchstone>(std::move(letto));
     costruita_ = progetto_;
     Aggiorna();
+    emit MisuraCambiata();
     return std::nullopt;
 }
 
 void RiquadroTransistor::Scollega()
 {
     const bool conTransistor = transistor_.has_value();
+    const bool conMisura = misura_.has_value();
     transistor_.reset();
     misura_.reset();
     costruita_.reset();
@@ -231,6 +235,21 @@ void RiquadroTransistor::Scollega()
     if (conTransistor) {
         emit TransistorCambiato();
     }
+    if (conMisura) {
+        emit MisuraCambiata();
+    }
+}
+
+void RiquadroTransistor::ImpostaPerdite(const std::optional<analisi::Perdite>& perdite)
+{
+    const auto uguali = [](const analisi::Perdite& a, const analisi::Perdite& b) {
+        return a.QL1 == b.QL1 && a.QC == b.QC && a.QTrimmer == b.QTrimmer;
+    };
+    if (perdite.has_value() == perdite_.has_value() && (!perdite || uguali(*perdite, *perdite_))) {
+        return;
+    }
+    perdite_ = perdite;
+    AggiornaMisura();
 }
 
 std::optional<analisi::TransistorDaFile> RiquadroTransistor::TransistorAttivo() const
@@ -328,7 +347,8 @@ void RiquadroTransistor::AggiornaMisura()
             Scrivi(statoMisura_, fuori);
             emit Stato(fuori);
         } else {
-            const auto ritaratura = analisi::RitaraDaMisura(*costruita_, *misura_->Dati);
+            const auto ritaratura = perdite_ ? analisi::RitaraDaMisura(*costruita_, *perdite_, *misura_->Dati)
+                                             : analisi::RitaraDaMisura(*costruita_, *misura_->Dati);
             if (ritaratura) {
                 ziMisurata_ = ritaratura->ZiReale;
             }

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "analysis/perdite.h"
 #include "analysis/rete.h"
 #include "analysis/transistor_file.h"
 #include "analysis_window/file_touchstone.h"
@@ -52,6 +53,10 @@ public:
     std::optional<QString> CaricaMisura(const QString& nome, std::string testo);
     // Both files let go, as a project without them has it.
     void Scollega();
+    // The parts' Q of the lossy tab: the measurement is then worked back
+    // through the lossy ladder and retuned with the lossy match; none, the
+    // ideal one.
+    void ImpostaPerdite(const std::optional<analisi::Perdite>& perdite);
 
     // The loaded transistor file as the sweep follows it: with the impedance
     // chosen, or nothing while none is loaded.
@@ -67,6 +72,8 @@ signals:
     void Stato(const QString& frase);
     // A transistor file loaded or let go, or its impedance chosen anew.
     void TransistorCambiato();
+    // A measurement loaded or let go.
+    void MisuraCambiata();
 
 private:
     void CreaControlli();
@@ -85,6 +92,7 @@ private:
     std::optional<FileTouchstone> misura_;
     std::optional<analisi::Impedenza> ziFile_;
     std::optional<analisi::Impedenza> ziMisurata_;
+    std::optional<analisi::Perdite> perdite_;
 
     QPushButton* scollega_ = nullptr;
     QLabel* fileTransistor_ = nullptr;

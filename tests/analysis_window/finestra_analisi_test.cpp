@@ -177,7 +177,10 @@ TEST_F(Analisi, PlotsCarryTheSweepTheLimitAndTheBand)
     bool limite = false;
     for (QAbstractSeries* serie : grafico->series()) {
         const auto* linea = qobject_cast<QLineSeries*>(serie);
-        if (linea == nullptr || linea == perdita || linea->count() != 2) {
+        // The return loss's lines: the insertion loss's −3 dB edges stand against the axis at the right.
+        const auto verticali = grafico->axes(Qt::Vertical, serie);
+        if (linea == nullptr || linea == perdita || linea->count() != 2 || verticali.size() != 1 ||
+            verticali.front()->alignment() != Qt::AlignLeft) {
             continue;
         }
         if (linea->at(0).x() == linea->at(1).x()) {

@@ -85,7 +85,7 @@ void Circa(double mostrato, double atteso, const char* cosa)
 }
 
 // As a field takes a figure: plain decimal, six significant digits at most.
-void SeiCifre(const QString& testo, double atteso, const char* cosa)
+void SeiCifre(const QString& testo, double atteso, const char* cosa, double relativo = 5.01E-6)
 {
     static const QRegularExpression decimale(QStringLiteral("^-?\\d+(\\.\\d+)?$"));
     EXPECT_TRUE(decimale.match(testo).hasMatch()) << cosa << ": " << testo.toStdString();
@@ -95,7 +95,7 @@ void SeiCifre(const QString& testo, double atteso, const char* cosa)
         cifre.remove(0, 1);
     }
     EXPECT_LE(cifre.size(), 6) << cosa << ": " << testo.toStdString();
-    EXPECT_NEAR(fieldtext::LeggiNumero(testo.toStdString()), atteso, 5.01E-6 * std::fabs(atteso)) << cosa;
+    EXPECT_NEAR(fieldtext::LeggiNumero(testo.toStdString()), atteso, relativo * std::fabs(atteso)) << cosa;
 }
 
 QString TestoRisultato(double x) { return QString::fromStdString(fieldtext::TestoRisultato(x, 3)); }
@@ -140,6 +140,14 @@ protected:
     }
 
     bool Attivo(const char* pulsante) { return Trova<QPushButton>(pulsante)->isEnabled(); }
+
+    // Parts as good as the lossy tab takes them: the fixtures' network was built lossless.
+    void SenzaPerdite()
+    {
+        for (const char* campo : {"CampoQL1", "CampoQC", "CampoQTrimmer"}) {
+            Scrivi(campo, "1E6");
+        }
+    }
 };
 
 TEST_F(Misure, TheMakersFileShowsZiAndStabilityAtF)
@@ -296,6 +304,7 @@ TEST_F(Misure, ABadFileGivesOneBoxAndChangesNothing)
 // the network of Form1's defaults.
 TEST_F(Misure, TheMeasurementGivesTheRealZiAndTheTrimmersThatMatchIt)
 {
+    SenzaPerdite();
     Importa("ImportaMisura", FileMisura);
     EXPECT_TRUE(Mostrati().empty());
     const Complesso reale(3.2, 6.8);
@@ -329,8 +338,9 @@ TEST_F(Misure, TheMeasurementGivesTheRealZiAndTheTrimmersThatMatchIt)
     const QString C1Ritarato = Testo("RitaraturaMisuraC1");
     Clic("UsaZiMisurata");
     EXPECT_TRUE(Mostrati().empty());
-    SeiCifre(Testo("Text2"), reale.real(), "Ri");
-    SeiCifre(Testo("Text5"), reale.imag(), "Xi");
+    // Worked back through parts of Q 1E6, whose loss still moves the sixth digit.
+    SeiCifre(Testo("Text2"), reale.real(), "Ri", 2E-5);
+    SeiCifre(Testo("Text5"), reale.imag(), "Xi", 2E-5);
     const auto e = matching::CalcolaC1C2(Rs, fieldtext::LeggiNumero(Testo("Text2").toStdString()),
                                          fieldtext::LeggiNumero(Testo("Text5").toStdString()), Lpar, F, L1, C);
     EXPECT_EQ(Testo("Label31"), TestoRisultato(e.C1));
@@ -386,6 +396,7 @@ TEST_F(Misure, AOnePortFileOffersS11Alone)
 // no trimmer moves.
 TEST_F(Misure, AMeasurementOfAPerfectMatchAsksForNoChange)
 {
+    SenzaPerdite();
     ASSERT_FALSE(riquadro->CaricaMisura(QStringLiteral("adattata.s1p"), "# MHz S RI R 50\n460 0 0\n480 0 0\n"));
     const auto zi = Numeri(Testo("ZiReale"));
     ASSERT_EQ(zi.size(), 5u) << Testo("ZiReale").toStdString();
@@ -400,6 +411,47 @@ TEST_F(Misure, AMeasurementOfAPerfectMatchAsksForNoChange)
         ASSERT_EQ(numeri.size(), 2u) << testo.toStdString();
         Circa(numeri[1], valore, voce);
     }
+}
+
+// The network built of the lossy tab's default parts (Q 100, 500, 300) around
+// a transistor of 3.2 + j6.8 Ω, measured at 460, 470 and 480 MHz: the window
+// works it back through the losses, and the trimmers it proposes match that
+// transistor with them.
+TEST_F(Misure, TheMeasurementIsWorkedBackThroughTheLossyParts)
+{
+    const Complesso reale(3.2, 6.8);
+    const auto progetto = matching::CalcolaC1C2(Rs, RiProgetto, XiProgetto, Lpar, F, L1, C);
+    // Each part's loss resistance, fixed at f from its Q there; C = 0 taken as 0.00001 pF.
+    const double w0 = 2 * 3.14159265358979 * F * 1E6;
+    const auto costruita = [&](double c1, double c2, double fx) {
+        const double w = 2 * 3.14159265358979 * fx * 1E6;
+        const auto ramo = [&](double pF, double q) {
+            return Complesso(1 / (w0 * pF * 1E-12 * q), -1 / (w * pF * 1E-12));
+        };
+        const auto parallelo = [](Complesso a, Complesso b) { return a * b / (a + b); };
+        const Complesso zL1(w0 * L1 * 1E-9 / 100, w * L1 * 1E-9);
+        const Complesso lpar(0, w * Lpar * 1E-9);
+        const Complesso z3 = parallelo(parallelo(reale, ramo(1E-5, 500)) + zL1, ramo(c2, 300) + lpar);
+        return z3 + ramo(c1, 300) + lpar;
+    };
+    std::string testo = "# MHz S RI R 50\n";
+    for (const double fx : {460.0, 470.0, 480.0}) {
+        const Complesso s11 = (costruita(progetto.C1, progetto.C2, fx) - 50.0) / (costruita(progetto.C1, progetto.C2, fx) + 50.0);
+        testo += QString::number(fx).toStdString() + " " + QString::number(s11.real(), 'g', 17).toStdString() + " " +
+                 QString::number(s11.imag(), 'g', 17).toStdString() + "\n";
+    }
+    ASSERT_FALSE(riquadro->CaricaMisura(QStringLiteral("con_perdite.s1p"), testo));
+    const auto zi = Numeri(Testo("ZiReale"));
+    ASSERT_EQ(zi.size(), 5u) << Testo("ZiReale").toStdString();
+    Circa(zi[1], reale.real(), "real Ri");
+    Circa(zi[2], reale.imag(), "real Xi");
+    // The proposed trimmers, as shown, bring that lossy network close to Rs.
+    const auto c1 = Numeri(Testo("RitaraturaMisuraC1"));
+    const auto c2 = Numeri(Testo("RitaraturaMisuraC2"));
+    ASSERT_EQ(c1.size(), 4u);
+    ASSERT_EQ(c2.size(), 4u);
+    const Complesso zin = costruita(c1[1], c2[1], F);
+    EXPECT_GT(-20 * std::log10(std::abs((zin - Rs) / (zin + Rs))), 30) << zin;
 }
 
 // The return-loss curve's point i: the plot's series with the most points.
