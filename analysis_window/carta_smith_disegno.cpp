@@ -66,7 +66,7 @@ QPen PennaLuogo(const QPainter& p, const QColor& colore = colori_carta::Luogo, Q
     return penna;
 }
 
-QPen PennaPerdite(const QPainter& p) { return PennaLuogo(p, colori_carta::Luogo, Qt::DashLine); }
+QPen PennaPerdite(const QPainter& p) { return PennaLuogo(p, colori_carta::LuogoPerdite, Qt::DashLine); }
 QPen PennaMisura(const QPainter& p) { return PennaLuogo(p, colori_carta::Misura); }
 
 

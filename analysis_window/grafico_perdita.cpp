@@ -30,6 +30,7 @@ namespace finestra_analisi {
 namespace {
 
 const QColor ColoreCurva(20, 90, 200);
+const QColor ColorePerdite(90, 150, 240);  // lighter, for a legend that shows colours, not dashes
 const QColor ColoreLimite(200, 110, 0);
 const QColor ColoreBordi(200, 0, 0);
 const QColor ColorePuntatore(60, 60, 60);
@@ -543,7 +544,8 @@ void GraficoPerdita::MostraAggiunte()
             serie->replace(verticale);
         }
     }
-    for (QLineSeries* serie : {vocePerdite_, voceInserzione_, mezzaInferiore_, mezzaSuperiore_}) {
+    // The second edge's series stays as it is: its entry is the first's, hidden for good.
+    for (QLineSeries* serie : {vocePerdite_, voceInserzione_, mezzaInferiore_}) {
         Mostrato(serie, conPerdite);
     }
     Mostrato(voceMisura_, conMisura);
@@ -622,7 +624,7 @@ void GraficoPerdita::Colora()
     }
     // Beside the ideal curve, cosmetic too: the lossy one dashed in its colour.
     for (const auto& [voce, curvaDensa, base, tratteggio] :
-         {std::tuple{vocePerdite_, curvaPerdite_, ColoreCurva, true}, std::tuple{voceInserzione_, curvaInserzione_, ColoreInserzione, false},
+         {std::tuple{vocePerdite_, curvaPerdite_, ColorePerdite, true}, std::tuple{voceInserzione_, curvaInserzione_, ColoreInserzione, false},
           std::tuple{voceMisura_, curvaMisura_, ColoreMisura, false}}) {
         QPen penna(colore(base), 1);
         penna.setCosmetic(true);
