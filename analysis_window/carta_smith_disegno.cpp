@@ -382,13 +382,29 @@ void DisegnaScena(QPainter& p, const Disposizione& d, const QFont& carattere, co
         p.drawEllipse(d.Piano.Cerchio(0, d.RaggioVswr));
     }
     // The measurement and the lossy network under the ideal locus they are
-    // held against. A dashed line is drawn whole, under the clip: its dashes
-    // run on from its start, and a piece of it would start them afresh.
-    for (const auto& [luogo, penna] : {std::pair{&d.LuogoMisura, PennaMisura(p)}, std::pair{&d.LuogoPerdite, PennaPerdite(p)},
-                                       std::pair{&d.Luogo, PennaLuogo(p)}}) {
-        if (tocca(IngombroLuogo(*luogo))) {
-            DisegnaLuogo(p, *luogo, penna.style() == Qt::SolidLine ? area : nullptr, penna);
+    // held against; the lossy one's dashes each drawn alone, where they show.
+    if (tocca(IngombroLuogo(d.LuogoMisura))) {
+        DisegnaLuogo(p, d.LuogoMisura, area, PennaMisura(p));
+    }
+    if (tocca(IngombroLuogo(d.LuogoPerdite))) {
+        // As for the locus, a piece more either side of those that touch the
+        // area: the pen's first and last pixels of each call then fall outside it.
+        const std::vector<QLineF>& tutti = d.TrattiPerdite;
+        std::vector<char> toccati(tutti.size());
+        for (std::size_t i = 0; i < tutti.size(); ++i) {
+            toccati[i] = tocca(Ingombro(QRectF(tutti[i].p1(), tutti[i].p2()).normalized(), OltreCosmetica));
         }
+        QList<QLineF> tratti;
+        for (std::size_t i = 0; i < tutti.size(); ++i) {
+            if (toccati[i] || (i > 0 && toccati[i - 1]) || (i + 1 < tutti.size() && toccati[i + 1])) {
+                tratti.append(tutti[i]);
+            }
+        }
+        p.setPen(PennaLuogo(p, colori_carta::LuogoPerdite));
+        p.drawLines(tratti);
+    }
+    if (tocca(IngombroLuogo(d.Luogo))) {
+        DisegnaLuogo(p, d.Luogo, area, PennaLuogo(p));
     }
     for (std::size_t i = 0; i < d.Archi.size(); ++i) {
         if (tocca(Ingombro(d.Archi[i].controlPointRect(), OltreArco))) {

@@ -237,6 +237,41 @@ double MisureTesti::Larghezza(const QString& testo, Scrittura modo)
     return larghezza;
 }
 
+namespace {
+
+// A dashed line as its dashes, each a line of its own, so that one can be
+// drawn, or left out, alone and in the same pixels either way. The pattern
+// runs on along the line, and starts again after a gap.
+std::vector<QLineF> Tratteggio(const std::vector<QPointF>& punti)
+{
+    constexpr double Pieno = 6, Vuoto = 3;  // px
+    std::vector<QLineF> tratti;
+    double fase = 0;  // along the pattern, from the start of a dash
+    for (std::size_t i = 1; i < punti.size(); ++i) {
+        const QPointF a = punti[i - 1];
+        const QPointF b = punti[i];
+        if (!std::isfinite(a.x()) || !std::isfinite(b.x())) {
+            fase = 0;
+            continue;
+        }
+        const double lunghezza = QLineF(a, b).length();
+        double fatto = 0;
+        while (fatto < lunghezza) {
+            const bool pieno = fase < Pieno;
+            const double resta = pieno ? Pieno - fase : Pieno + Vuoto - fase;
+            const double passo = std::min(resta, lunghezza - fatto);
+            if (pieno) {
+                tratti.emplace_back(a + (b - a) * (fatto / lunghezza), a + (b - a) * ((fatto + passo) / lunghezza));
+            }
+            fatto += passo;
+            fase = std::fmod(fase + passo, Pieno + Vuoto);
+        }
+    }
+    return tratti;
+}
+
+}  // namespace
+
 Disposizione Disponi(QSizeF dimensione, MisureTesti& misure, const analisi::AnalisiProgetto* analisi,
                      const std::vector<std::size_t>& marcatori, const CurveCarta& curve)
 {
@@ -300,6 +335,7 @@ Disposizione Disponi(QSizeF dimensione, MisureTesti& misure, const analisi::Anal
                 punti->push_back(Finito(gamma) ? piano.Punto(gamma) : Assente);
             }
         }
+        d.TrattiPerdite = Tratteggio(d.LuogoPerdite);
 
         const auto elementi = analisi::Elementi(a.StadiF);
         for (std::size_t i = 0; i < elementi.size(); ++i) {

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QLineF>
 #include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
@@ -89,6 +90,7 @@ struct Disposizione {
     bool ConAnalisi = false;     // the grid alone without
     std::vector<QPointF> Luogo;  // one per sweep point; NaN where Γ is not finite
     std::vector<QPointF> LuogoPerdite;  // the same for the lossy network, when known
+    std::vector<QLineF> TrattiPerdite;  // its dashes, each a line of its own
     std::vector<QPointF> LuogoMisura;   // one per measured frequency in the sweep
     double RaggioVswr = 0;       // of the limit's circle, in units of the chart's radius
     std::vector<QPainterPath> Archi;  // one per element, as colori_carta::Elementi

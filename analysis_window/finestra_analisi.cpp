@@ -323,9 +323,14 @@ void FinestraAnalisi::Mostra(const analisi::Rete& rete)
             QString::fromStdString(predefiniti::EstremoDaF(rete.f, predefiniti::FMaxRelativa)));
     }
     rete_ = rete;
+    // The curves once, when the design and its lossy figures are both in:
+    // each change of what the plots show lays them out again.
+    curveRinviate_ = true;
     Aggiorna();
     perdite_->Mostra(rete);
     transistor_->Mostra(rete);  // after the update, whose status line its news must outlast
+    curveRinviate_ = false;
+    AggiornaCurve();
 }
 
 void FinestraAnalisi::Svuota() { SvuotaCon(messaggi::NessunAdattamento); }
@@ -442,6 +447,9 @@ bool StessoFile(const std::optional<analisi::TransistorDaFile>& a, const std::op
 
 void FinestraAnalisi::AggiornaCurve()
 {
+    if (curveRinviate_) {
+        return;
+    }
     if (!ultima_) {
         curve_.reset();
         carta_->MostraPerdite({});

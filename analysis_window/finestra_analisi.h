@@ -134,6 +134,7 @@ private:
         std::shared_ptr<const touchstone::Dati> Misura;
     };
     std::optional<OrigineCurve> curve_;
+    bool curveRinviate_ = false;  // while a new design comes in, for once at its end
     bool attenuato_ = false;
     bool guidaLettura_ = true;
     QString statoCampi_;                 // what the fields' state has the status line say

@@ -30,7 +30,7 @@ namespace finestra_analisi {
 namespace {
 
 const QColor ColoreCurva(20, 90, 200);
-const QColor ColorePerdite(90, 150, 240);  // lighter, for a legend that shows colours, not dashes
+const QColor ColorePerdite(90, 150, 240);  // lighter: the legend shows colours
 const QColor ColoreLimite(200, 110, 0);
 const QColor ColoreBordi(200, 0, 0);
 const QColor ColorePuntatore(60, 60, 60);
@@ -622,15 +622,13 @@ void GraficoPerdita::Colora()
     for (FrecciaBordo* freccia : frecce_) {
         freccia->ImpostaColore(colore(ColoreBordi));
     }
-    // Beside the ideal curve, cosmetic too: the lossy one dashed in its colour.
-    for (const auto& [voce, curvaDensa, base, tratteggio] :
-         {std::tuple{vocePerdite_, curvaPerdite_, ColorePerdite, true}, std::tuple{voceInserzione_, curvaInserzione_, ColoreInserzione, false},
-          std::tuple{voceMisura_, curvaMisura_, ColoreMisura, false}}) {
+    // Beside the ideal curve, cosmetic and solid too: a dashed pen is drawn
+    // whole at every repaint, where a solid one is drawn only where it shows.
+    for (const auto& [voce, curvaDensa, base] :
+         {std::tuple{vocePerdite_, curvaPerdite_, ColorePerdite}, std::tuple{voceInserzione_, curvaInserzione_, ColoreInserzione},
+          std::tuple{voceMisura_, curvaMisura_, ColoreMisura}}) {
         QPen penna(colore(base), 1);
         penna.setCosmetic(true);
-        if (tratteggio) {
-            penna.setDashPattern({6, 3});
-        }
         curvaDensa->ImpostaPenna(penna);
         penna.setStyle(Qt::NoPen);
         voce->setPen(penna);
