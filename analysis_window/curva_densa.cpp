@@ -41,15 +41,10 @@ void CurvaDensa::Imposta(const QRectF& area, const QList<QPointF>& punti, const 
     };
     QList<QLineF> segmenti;
     segmenti.reserve(std::max<qsizetype>(punti.size() - 1, 0));
-    QList<QPolygonF> tratti;
     const auto finito = [](const QPointF& p) { return std::isfinite(p.x()) && std::isfinite(p.y()); };
     for (qsizetype i = 1; i < punti.size(); ++i) {
         if (finito(punti[i - 1]) && finito(punti[i])) {
             segmenti.append(QLineF(pixel(punti[i - 1]), pixel(punti[i])));
-            if (i == 1 || !finito(punti[i - 2]) || tratti.isEmpty()) {
-                tratti.append(QPolygonF{pixel(punti[i - 1])});
-            }
-            tratti.back().append(pixel(punti[i]));
         }
     }
     const QRectF rettangolo = QRectF(QPointF(), area.size()).adjusted(-Margine, -Margine, Margine, Margine);
@@ -60,21 +55,20 @@ void CurvaDensa::Imposta(const QRectF& area, const QList<QPointF>& punti, const 
     setPos(area.topLeft());
     rettangolo_ = rettangolo;
     segmenti_ = std::move(segmenti);
-    tratti_ = std::move(tratti);
+    blocchi_.clear();
+    for (qsizetype inizio = 0; inizio < segmenti_.size(); inizio += Blocco) {
+        QRectF r = QRectF(segmenti_[inizio].p1(), segmenti_[inizio].p2()).normalized();
+        for (qsizetype j = inizio + 1; j < std::min(inizio + Blocco, segmenti_.size()); ++j) {
+            r |= QRectF(segmenti_[j].p1(), segmenti_[j].p2()).normalized();
+        }
+        blocchi_.append(r);
+    }
     update();
 }
 
 void CurvaDensa::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*)
 {
     p->setPen(penna_);
-    // Dashes run on along a whole line: drawn whole, under the clip, or a
-    // piece of it would start them afresh.
-    if (penna_.style() != Qt::SolidLine) {
-        for (const QPolygonF& tratto : tratti_) {
-            p->drawPolyline(tratto);
-        }
-        return;
-    }
     // The pixels to paint, often a few narrow strips far apart: a segment
     // is drawn where it can touch one of them, and left out elsewhere,
     // where the clip would have taken all of it away.
@@ -89,14 +83,22 @@ void CurvaDensa::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*)
     for (const QRect& r : esposta) {
         zone.append(versoElemento.mapRect(QRectF(r)).adjusted(-Margine, -Margine, Margine, Margine));
     }
+    const auto tocca = [&zone](const QRectF& ingombro) {
+        return std::any_of(zone.begin(), zone.end(), [&ingombro](const QRectF& z) {
+            return ingombro.left() <= z.right() && ingombro.right() >= z.left() && ingombro.top() <= z.bottom() &&
+                   ingombro.bottom() >= z.top();
+        });
+    };
     QList<QLineF> toccati;
-    for (const QLineF& s : segmenti_) {
-        const QRectF ingombro = QRectF(s.p1(), s.p2()).normalized();
-        if (std::any_of(zone.begin(), zone.end(), [&ingombro](const QRectF& z) {
-                return ingombro.left() <= z.right() && ingombro.right() >= z.left() &&
-                       ingombro.top() <= z.bottom() && ingombro.bottom() >= z.top();
-            })) {
-            toccati.append(s);
+    // A block of segments at a time first: most of a curve lies far from narrow strips.
+    for (qsizetype b = 0; b < blocchi_.size(); ++b) {
+        if (!tocca(blocchi_[b])) {
+            continue;
+        }
+        for (qsizetype j = b * Blocco; j < std::min((b + 1) * Blocco, segmenti_.size()); ++j) {
+            if (tocca(QRectF(segmenti_[j].p1(), segmenti_[j].p2()).normalized())) {
+                toccati.append(segmenti_[j]);
+            }
         }
     }
     p->drawLines(toccati);

@@ -5,7 +5,6 @@
 #include <QLineF>
 #include <QPen>
 #include <QPointF>
-#include <QPolygonF>
 #include <QRectF>
 
 namespace finestra_analisi {
@@ -44,8 +43,9 @@ private:
     Assi assi_{};
     QList<QPointF> punti_;
     QRectF rettangolo_;
+    static constexpr qsizetype Blocco = 16;  // segments a block
     QList<QLineF> segmenti_;
-    QList<QPolygonF> tratti_;  // the same points as lines between the gaps
+    QList<QRectF> blocchi_;  // the bounds of each Blocco segments in turn
 };
 
 }  // namespace finestra_analisi
