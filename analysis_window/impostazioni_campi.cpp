@@ -80,9 +80,27 @@ TestiPerdite TestiPerditeCompleti(const file_progetto::CampiAnalisi& campi)
             .Potenza = campi.Potenza.value_or(std::string(predefiniti::Potenza))};
 }
 
-LetturaPerdite PerditeDaTesti(const TestiPerdite& testi)
+CampoPerditeLetto LeggiCampoPerdite(const std::string& testo, const messaggi::FrasiCampoPerdite& frasi, bool potenza)
 {
     constexpr double QMinimo = 1, QMassimo = 1E6, PotenzaMassima = 1E6;
+    const auto letto = fieldtext::LeggiNumeroConVirgola(testo);
+    const double x = letto.Valore;
+    switch (letto.Esito) {
+    case fieldtext::EsitoNumero::Vuoto:
+        return {x, frasi.Vuoto};
+    case fieldtext::EsitoNumero::NonNumero:
+        return {x, frasi.NonNumero};
+    case fieldtext::EsitoNumero::TroppoGrande:
+        return {x, frasi.TroppoGrande};
+    case fieldtext::EsitoNumero::Letto:
+        break;
+    }
+    const bool entro = potenza ? x > 0 && x <= PotenzaMassima : x >= QMinimo && x <= QMassimo;
+    return {x, entro ? std::string_view() : frasi.FuoriIntervallo};
+}
+
+LetturaPerdite PerditeDaTesti(const TestiPerdite& testi)
+{
     struct Campo {
         const std::string* testo;
         const messaggi::FrasiCampoPerdite* frasi;
@@ -92,25 +110,13 @@ LetturaPerdite PerditeDaTesti(const TestiPerdite& testi)
                                       {&testi.QC, &messaggi::CampoQC, false},
                                       {&testi.QTrimmer, &messaggi::CampoQTrimmer, false},
                                       {&testi.Potenza, &messaggi::CampoPotenza, true}}};
-    const auto rifiuto = [](std::string_view frase) { return LetturaPerdite{std::nullopt, std::string(frase)}; };
     std::array<double, 4> v{};
     for (std::size_t i = 0; i < campi.size(); ++i) {
-        const auto letto = fieldtext::LeggiNumeroConVirgola(*campi[i].testo);
-        switch (letto.Esito) {
-        case fieldtext::EsitoNumero::Vuoto:
-            return rifiuto(campi[i].frasi->Vuoto);
-        case fieldtext::EsitoNumero::NonNumero:
-            return rifiuto(campi[i].frasi->NonNumero);
-        case fieldtext::EsitoNumero::TroppoGrande:
-            return rifiuto(campi[i].frasi->TroppoGrande);
-        case fieldtext::EsitoNumero::Letto:
-            break;
+        const CampoPerditeLetto letto = LeggiCampoPerdite(*campi[i].testo, *campi[i].frasi, campi[i].potenza);
+        if (!letto.Frase.empty()) {
+            return {std::nullopt, std::string(letto.Frase)};
         }
-        const double x = letto.Valore;
-        if (campi[i].potenza ? !(x > 0 && x <= PotenzaMassima) : !(x >= QMinimo && x <= QMassimo)) {
-            return rifiuto(campi[i].frasi->FuoriIntervallo);
-        }
-        v[i] = x;
+        v[i] = letto.Valore;
     }
     return {ValoriPerdite{.Parti = {.QL1 = v[0], .QC = v[1], .QTrimmer = v[2]}, .Potenza = v[3]}, {}};
 }

@@ -2,9 +2,11 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "analysis/analisi_progetto.h"
 #include "analysis/perdite.h"
+#include "analysis_window/messaggi_perdite.h"
 #include "progetto/progetto.h"
 
 // The analysis window's fields without the window, for what works on a saved
@@ -49,8 +51,16 @@ struct LetturaPerdite {
     std::string Frase;  // else what the status line would say of the first field at fault
 };
 
-// Read by the lossy tab's rules: the point or the comma, each Q from 1 to
-// 1E6, the power above 0 W up to 1E6 W.
+// One of the lossy tab's fields by its rules: the point or the comma, a Q
+// from 1 to 1E6, the power above 0 W up to 1E6 W. The sentence of its
+// fault, or none with the value.
+struct CampoPerditeLetto {
+    double Valore;
+    std::string_view Frase;
+};
+CampoPerditeLetto LeggiCampoPerdite(const std::string& testo, const messaggi::FrasiCampoPerdite& frasi, bool potenza);
+
+// All four by those rules, stopping at the first fault.
 LetturaPerdite PerditeDaTesti(const TestiPerdite& testi);
 
 }  // namespace finestra_analisi

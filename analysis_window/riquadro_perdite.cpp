@@ -14,17 +14,12 @@
 #include <string>
 #include <string_view>
 
+#include "analysis_window/impostazioni_campi.h"
 #include "analysis_window/testi_perdite.h"
-#include "fieldtext/numero_con_virgola.h"
 
 namespace finestra_analisi {
 
 namespace {
-
-// What the fields take: a Q from 1 to 1E6, a power above 0 up to 1E6 W.
-constexpr double QMinimo = 1;
-constexpr double QMassimo = 1E6;
-constexpr double PotenzaMassima = 1E6;
 
 const QString CorniceRossa = QStringLiteral("QLineEdit { border: 2px solid rgb(220, 0, 0); padding: 1px; }");
 const QChar Tabulazione = QLatin1Char('\t');
@@ -251,31 +246,14 @@ std::optional<RiquadroPerdite::Valori> RiquadroPerdite::LeggiCampi()
     std::array<double, NumeroCampi> valori{};
     for (int i = 0; i < NumeroCampi; ++i) {
         const Campo& campo = campi_[i];
-        const fieldtext::NumeroLetto letto = fieldtext::LeggiNumeroConVirgola(campo.casella->text().toStdString());
-        const double v = letto.Valore;
-        const bool inIntervallo =
-            i == IndicePotenza ? v > 0 && v <= PotenzaMassima : v >= QMinimo && v <= QMassimo;
-        std::string_view frase;
-        switch (letto.Esito) {
-        case fieldtext::EsitoNumero::Letto:
-            frase = inIntervallo ? std::string_view() : campo.frasi->FuoriIntervallo;
-            break;
-        case fieldtext::EsitoNumero::Vuoto:
-            frase = campo.frasi->Vuoto;
-            break;
-        case fieldtext::EsitoNumero::NonNumero:
-            frase = campo.frasi->NonNumero;
-            break;
-        case fieldtext::EsitoNumero::TroppoGrande:
-            frase = campo.frasi->TroppoGrande;
-            break;
-        }
-        if (!frase.empty()) {
+        const CampoPerditeLetto letto =
+            LeggiCampoPerdite(campo.casella->text().toStdString(), *campo.frasi, i == IndicePotenza);
+        if (!letto.Frase.empty()) {
             campo.casella->setStyleSheet(CorniceRossa);
-            Segnala(QString::fromUtf8(frase.data(), static_cast<qsizetype>(frase.size())));
+            Segnala(QString::fromUtf8(letto.Frase.data(), static_cast<qsizetype>(letto.Frase.size())));
             return std::nullopt;
         }
-        valori[i] = v;
+        valori[i] = letto.Valore;
     }
     Segnala(QString());
     return Valori{.perdite = {.QL1 = valori[IndiceQL1], .QC = valori[IndiceQC], .QTrimmer = valori[IndiceQTrimmer]},
