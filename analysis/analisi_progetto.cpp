@@ -90,11 +90,14 @@ bool Uguale(double a, double b)
     return !std::isnan(a) && std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
 }
 
-// All nine fields: a tenth one would not compile here until it is compared too.
-using CampiRete = std::array<double, 9>;
+static_assert(sizeof(Impostazioni) == 5 * sizeof(double), "a new setting: say in AggiornaAnalisi which parts it feeds");
+
+}  // namespace
 
 bool StessoProgetto(const Rete& a, const Rete& b)
 {
+    // All nine fields: a tenth one would not compile here until it is compared too.
+    using CampiRete = std::array<double, 9>;
     const auto x = std::bit_cast<CampiRete>(a);
     const auto y = std::bit_cast<CampiRete>(b);
     for (std::size_t i = 0; i < x.size(); ++i) {
@@ -109,10 +112,6 @@ bool StessoFile(const std::optional<TransistorDaFile>& a, const std::optional<Tr
 {
     return a.has_value() == b.has_value() && (!a || (a->Dati == b->Dati && a->Scelta == b->Scelta));
 }
-
-static_assert(sizeof(Impostazioni) == 5 * sizeof(double), "a new setting: say in AggiornaAnalisi which parts it feeds");
-
-}  // namespace
 
 AnalisiProgetto AnalizzaProgetto(const Rete& rete, const Impostazioni& impostazioni,
                                  const std::optional<TransistorDaFile>& file)

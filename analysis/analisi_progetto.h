@@ -84,6 +84,12 @@ struct AnalisiProgetto {
     matching::EsitoCalcolo AdattamentoNormalizzato;
 };
 
+// Whether two designs, or two transistor files, are the same input to an
+// analysis: the same bits in every field (0 and −0 differ, a NaN equals
+// nothing), the very same data and choice.
+bool StessoProgetto(const Rete& a, const Rete& b);
+bool StessoFile(const std::optional<TransistorDaFile>& a, const std::optional<TransistorDaFile>& b);
+
 // Every part worked out afresh.
 AnalisiProgetto AnalizzaProgetto(const Rete& rete, const Impostazioni& impostazioni,
                                  const std::optional<TransistorDaFile>& file = std::nullopt);

@@ -13,6 +13,7 @@ namespace analisi {
 
 struct Perdite {
     double QL1, QC, QTrimmer;  // unloaded Q of each part at f, each > 0
+    bool operator==(const Perdite&) const = default;
 };
 
 // The loss resistance of each part: its reactance at f over its Q, C = 0

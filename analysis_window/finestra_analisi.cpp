@@ -425,26 +425,6 @@ FinestraAnalisi::Esame FinestraAnalisi::EsaminaCampi() const
     return esame;
 }
 
-namespace {
-
-bool StesseParti(const analisi::Perdite& a, const analisi::Perdite& b)
-{
-    return a.QL1 == b.QL1 && a.QC == b.QC && a.QTrimmer == b.QTrimmer;
-}
-
-bool StessaRete(const analisi::Rete& a, const analisi::Rete& b)
-{
-    return a.Rs == b.Rs && a.Ri == b.Ri && a.Xi == b.Xi && a.Lpar == b.Lpar && a.f == b.f && a.L1 == b.L1 &&
-           a.C == b.C && a.C1 == b.C1 && a.C2 == b.C2;
-}
-
-bool StessoFile(const std::optional<analisi::TransistorDaFile>& a, const std::optional<analisi::TransistorDaFile>& b)
-{
-    return a.has_value() == b.has_value() && (!a || (a->Dati == b->Dati && a->Scelta == b->Scelta));
-}
-
-}  // namespace
-
 void FinestraAnalisi::AggiornaCurve()
 {
     if (curveRinviate_) {
@@ -460,7 +440,7 @@ void FinestraAnalisi::AggiornaCurve()
     }
     // The lossy figures of this very design; those of the one before are on their way out.
     std::optional<analisi::AnalisiConPerdite> perdite = perdite_->Figure();
-    if (perdite && !StessaRete(perdite->Progetto, ultima_->Progetto)) {
+    if (perdite && !analisi::StessoProgetto(perdite->Progetto, ultima_->Progetto)) {
         perdite.reset();
     }
     const std::optional<analisi::TransistorDaFile> file = transistor_->TransistorAttivo();
@@ -471,9 +451,9 @@ void FinestraAnalisi::AggiornaCurve()
                          .Misura = misura ? misura->Dati : nullptr};
     const bool stessaSpazzata = curve_ && curve_->Spazzata.Stessa(origine.Spazzata);
     const bool stessePerdite =
-        stessaSpazzata && StessoFile(curve_->File, file) && curve_->Perdite.has_value() == perdite.has_value() &&
-        (!perdite || (StessaRete(curve_->Perdite->Riferimento, perdite->Riferimento) &&
-                      StesseParti(curve_->Perdite->Parti, perdite->Parti)));
+        stessaSpazzata && analisi::StessoFile(curve_->File, file) && curve_->Perdite.has_value() == perdite.has_value() &&
+        (!perdite || (analisi::StessoProgetto(curve_->Perdite->Riferimento, perdite->Riferimento) &&
+                      curve_->Perdite->Parti == perdite->Parti));
     const bool stessaMisura = stessaSpazzata && curve_->Misura == origine.Misura;
     if (!stessePerdite) {
         // The network the band and the stress are for: C1', C2' where the lossy match exists.

@@ -267,8 +267,7 @@ void RiquadroPerdite::Aggiorna()
         return;  // the figures keep their last good values
     }
     const analisi::Perdite& p = valori->perdite;
-    if (ultima_ && ultima_->Parti.QL1 == p.QL1 && ultima_->Parti.QC == p.QC &&
-        ultima_->Parti.QTrimmer == p.QTrimmer) {
+    if (ultima_ && ultima_->Parti == p) {
         // The same parts: only the drive can have changed, and with it only the stress.
         if (ultima_->Sollecitazioni.Potenza != valori->potenza) {
             ultima_->Sollecitazioni = analisi::SollecitazioniAllaPotenza(ultima_->Riferimento, p, valori->potenza);

@@ -242,10 +242,7 @@ void RiquadroTransistor::Scollega()
 
 void RiquadroTransistor::ImpostaPerdite(const std::optional<analisi::Perdite>& perdite)
 {
-    const auto uguali = [](const analisi::Perdite& a, const analisi::Perdite& b) {
-        return a.QL1 == b.QL1 && a.QC == b.QC && a.QTrimmer == b.QTrimmer;
-    };
-    if (perdite.has_value() == perdite_.has_value() && (!perdite || uguali(*perdite, *perdite_))) {
+    if (perdite == perdite_) {
         return;
     }
     perdite_ = perdite;
