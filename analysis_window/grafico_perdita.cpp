@@ -123,6 +123,20 @@ void ImpostaAsse(QValueAxis* asse, double minimo, double massimo, const grafica:
     }
 }
 
+// A band's edges as vertical lines from 0 to the axis top, each one that
+// lies within the sweep; an edge beyond it, or none, an empty series.
+void MostraBordi(std::array<QLineSeries*, 2> serie, const analisi::Banda& banda, double fMin, double fMax, double cima)
+{
+    for (const auto& [linea, bordo] : {std::pair{serie[0], banda.Inferiore}, std::pair{serie[1], banda.Superiore}}) {
+        const QList<QPointF> verticale = bordo && *bordo >= fMin && *bordo <= fMax
+                                             ? QList<QPointF>{{*bordo, 0}, {*bordo, cima}}
+                                             : QList<QPointF>{};
+        if (verticale != linea->points()) {
+            linea->replace(verticale);
+        }
+    }
+}
+
 }  // namespace
 
 // A fixed marker: a small triangle pointing down at its point of the curve,
@@ -364,15 +378,7 @@ void GraficoPerdita::Mostra(std::shared_ptr<const analisi::AnalisiProgetto> anal
     if (linea != limite_->points()) {
         limite_->replace(linea);
     }
-    for (const auto& [serie, bordo] : {std::pair{bordoInferiore_, a.EsitoBanda.Inferiore},
-                                       std::pair{bordoSuperiore_, a.EsitoBanda.Superiore}}) {
-        const QList<QPointF> verticale = bordo && *bordo >= fMin && *bordo <= fMax
-                                             ? QList<QPointF>{{*bordo, 0}, {*bordo, cima_}}
-                                             : QList<QPointF>{};
-        if (verticale != serie->points()) {
-            serie->replace(verticale);
-        }
-    }
+    MostraBordi({bordoInferiore_, bordoSuperiore_}, a.EsitoBanda, fMin, fMax, cima_);
     MostraAggiunte();
     frecce_[0]->setVisible(a.EsitoBanda.Inferiore && *a.EsitoBanda.Inferiore < fMin);
     frecce_[1]->setVisible(a.EsitoBanda.Superiore && *a.EsitoBanda.Superiore > fMax);
@@ -533,17 +539,8 @@ void GraficoPerdita::MostraAggiunte()
                                          : nessuna;
     const double cima = conPerdite ? cimaIl_ : 1;
     ImpostaAsse(asseIl_, 0, cima, t, FormatoEtichette(t, 0, cima));
-    const double fMin = asseF_->min();
-    const double fMax = asseF_->max();
-    for (const auto& [serie, bordo] : {std::pair{mezzaInferiore_, mezzaPotenza_.Inferiore},
-                                       std::pair{mezzaSuperiore_, mezzaPotenza_.Superiore}}) {
-        const QList<QPointF> verticale = conPerdite && bordo && *bordo >= fMin && *bordo <= fMax
-                                             ? QList<QPointF>{{*bordo, 0}, {*bordo, cimaIl_}}
-                                             : QList<QPointF>{};
-        if (verticale != serie->points()) {
-            serie->replace(verticale);
-        }
-    }
+    MostraBordi({mezzaInferiore_, mezzaSuperiore_}, conPerdite ? mezzaPotenza_ : analisi::Banda{}, asseF_->min(),
+                asseF_->max(), cimaIl_);
     // The second edge's series stays as it is: its entry is the first's, hidden for good.
     for (QLineSeries* serie : {vocePerdite_, voceInserzione_, mezzaInferiore_}) {
         Mostrato(serie, conPerdite);
