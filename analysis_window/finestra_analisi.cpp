@@ -10,16 +10,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollArea>
 #include <QShortcut>
 #include <QTabBar>
-#include <QTabWidget>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <string>
 
+#include "analysis_window/area_scorrimento.h"
 #include "analysis_window/campi_predefiniti.h"
 #include "analysis_window/carta_smith.h"
 #include "analysis_window/colori_marcatori.h"
@@ -28,6 +27,7 @@
 #include "analysis_window/riquadro_transistor.h"
 #include "analysis_window/posto_analisi.h"
 #include "analysis_window/riga_testo.h"
+#include "analysis_window/schede.h"
 #include "analysis_window/tabella_marcatori.h"
 #include "analysis_window/testi_analisi.h"
 #include "analysis_window/testo_numero_qt.h"
@@ -187,7 +187,7 @@ void FinestraAnalisi::DisponiControlli()
     // it, to overlap.
     auto* esterno = new QVBoxLayout(this);
     esterno->setContentsMargins(0, 0, 0, 0);
-    auto* scorrimento = new QScrollArea(this);
+    auto* scorrimento = new AreaScorrimento(this);
     scorrimento->setFrameShape(QFrame::NoFrame);
     scorrimento->setWidgetResizable(true);
     scorrimento->setFocusPolicy(Qt::NoFocus);
@@ -261,7 +261,7 @@ void FinestraAnalisi::DisponiControlli()
         righeRisultati->addLayout(riga);
     }
     // The measured data share the results' room: the plots keep theirs.
-    auto* schede = new QTabWidget(this);
+    auto* schede = new Schede(this);
     schede->setObjectName(QStringLiteral("Schede"));
     schede->tabBar()->setObjectName(QStringLiteral("BarraSchede"));
     schede->addTab(risultati_, QStringLiteral("Risultati"));

@@ -68,8 +68,10 @@ void RigaTesto::Scrivi(const QString& testo)
     }
     testo_ = testo;
     setAccessibleDescription(testo);
+    // A layout takes no less than the minimum: a text within it moves nothing.
+    const QSize prima = sizeHint().expandedTo(minimumSize());
     Misura();
-    if (larghezzaDalTesto_) {
+    if (sizeHint().expandedTo(minimumSize()) != prima) {
         updateGeometry();
     }
     Dimentica();

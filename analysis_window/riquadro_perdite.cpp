@@ -185,10 +185,18 @@ void RiquadroPerdite::CreaTabella(QGridLayout* griglia)
 
 void RiquadroPerdite::Mostra(const analisi::Rete& rete)
 {
-    // A field at fault shows nothing of the new design rather than the old one's figures.
-    Svuota();
+    // Written over, not emptied first: each label then changes once, and the news goes out once.
+    const bool calcolate = ultima_.has_value();
+    ultima_.reset();
     rete_ = rete;
     Aggiorna();
+    if (!ultima_) {
+        // A field at fault shows nothing of the new design rather than the old one's figures.
+        CancellaFigure();
+        if (calcolate) {
+            emit PerditeCambiate();
+        }
+    }
 }
 
 void RiquadroPerdite::Svuota()
@@ -198,6 +206,11 @@ void RiquadroPerdite::Svuota()
         ultima_.reset();
         emit PerditeCambiate();
     }
+    CancellaFigure();
+}
+
+void RiquadroPerdite::CancellaFigure()
+{
     for (QLabel* voce :
          {ingresso_, inserzione_, riadattamento_, inserzioneRiadattata_, banda_, fattoreQ_, reteSollecitazioni_}) {
         Scrivi(voce, QString());

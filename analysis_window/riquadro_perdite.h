@@ -86,6 +86,7 @@ private:
     void Segnala(const QString& frase);
     void ScriviRisultati();
     void ScriviTabella();
+    void CancellaFigure();
 
     std::optional<analisi::Rete> rete_;
     std::optional<analisi::AnalisiConPerdite> ultima_;
