@@ -77,6 +77,11 @@ TabellaMarcatori::TabellaMarcatori(QWidget* genitore) : QTableWidget(0, ColonnaS
 
 void TabellaMarcatori::Mostra(const std::vector<Riga>& righe)
 {
+    // An edit that leaves the markers' figures as they were rewrites no cell, each of which would repaint.
+    if (righe == righe_) {
+        return;
+    }
+    righe_ = righe;
     const UnaMisura misura(horizontalHeader());
     setRowCount(static_cast<int>(righe.size()));
     QStringList frasi;

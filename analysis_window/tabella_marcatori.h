@@ -25,6 +25,7 @@ public:
     struct Riga {
         TestiLettura Testi;
         QString Frase;  // the row as one sentence, with its number
+        bool operator==(const Riga&) const = default;
     };
     void Mostra(const std::vector<Riga>& righe);
     // Figures older than the fields: drawn greyed.
@@ -40,6 +41,7 @@ private:
     void Colora();
 
     bool attenuato_ = false;
+    std::vector<Riga> righe_;  // as shown
 };
 
 }  // namespace finestra_analisi

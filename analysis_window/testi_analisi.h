@@ -37,6 +37,7 @@ struct TestiLettura {
     QString Perdita;  // dB
     QString Vswr;
     QString Serie;    // "1.234 nH" or "5.678 pF", with its unit; a dash where X is 0
+    bool operator==(const TestiLettura&) const = default;
 };
 TestiLettura TestiPunto(const analisi::AnalisiProgetto& a, std::size_t indice);
 

@@ -117,4 +117,26 @@ TEST(Tabella, EachColumnHoldsItsWidestText)
     }
 }
 
+// The same rows again change no cell, each of which would repaint; one
+// figure changed is shown.
+TEST(Tabella, TheSameRowsAgainChangeNoCellAndANewFigureIsShown)
+{
+    TabellaMarcatori tabella;
+    tabella.Mostra(Righe(3, false));
+    int cambiate = 0;
+    QObject::connect(tabella.model(), &QAbstractItemModel::dataChanged, &tabella,
+                     [&cambiate](const QModelIndex& da, const QModelIndex& a) {
+                         cambiate += (a.row() - da.row() + 1) * (a.column() - da.column() + 1);
+                     });
+    tabella.Mostra(Righe(3, false));
+    EXPECT_EQ(cambiate, 0);
+
+    auto righe = Righe(3, false);
+    righe[1].Testi.Perdita = QStringLiteral("21");
+    tabella.Mostra(righe);
+    EXPECT_GT(cambiate, 0);
+    EXPECT_EQ(tabella.item(1, 5)->text(), "21");
+    EXPECT_EQ(tabella.item(0, 5)->text(), "20");
+}
+
 }  // namespace
