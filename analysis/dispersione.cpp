@@ -3,15 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <functional>
-#include <future>
 #include <optional>
-#include <thread>
 #include <tuple>
 #include <utility>
 #include <vector>
 
 #include "analysis/riflessione.h"
+#include "analysis/squadra.h"
 #include "matching/calcola_c1c2.h"
 #include "matching/finiti.h"
 
@@ -104,17 +102,17 @@ Dispersione DispersioneComponenti(const Rete& rete, double tolleranzaTransistor,
     }
     // The Ri values are shared among the cores, this thread taking the first
     // share. Minima, maxima and counts do not depend on the order in which
-    // the shares come back, so every figure is the same on any machine.
-    // A thread that cannot be started leaves its share to be counted here.
-    const int parti = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, Valori);
-    std::vector<std::future<Parziale>> altre;
-    for (int k = 1; k < parti; ++k) {
-        altre.push_back(std::async(std::launch::async | std::launch::deferred, ContaCasi, std::cref(rete), tolleranzaTransistor,
-                                   tolleranzaLC, k * Valori / parti, (k + 1) * Valori / parti));
-    }
-    Parziale tutto = ContaCasi(rete, tolleranzaTransistor, tolleranzaLC, 0, Valori / parti);
-    for (std::future<Parziale>& altra : altre) {
-        Unisci(tutto, altra.get());
+    // the shares are merged, so every figure is the same on any machine.
+    Squadra& squadra = Squadra::Comune();
+    const int parti = std::min(squadra.Aiutanti() + 1, Valori);
+    std::vector<Parziale> parziali(static_cast<std::size_t>(parti));
+    squadra.Esegui(parti, [&](int k) {
+        parziali[static_cast<std::size_t>(k)] =
+            ContaCasi(rete, tolleranzaTransistor, tolleranzaLC, k * Valori / parti, (k + 1) * Valori / parti);
+    });
+    Parziale tutto;
+    for (const Parziale& parte : parziali) {
+        Unisci(tutto, parte);
     }
     esito.C1Min = tutto.C1Min;
     esito.C1Max = tutto.C1Max;

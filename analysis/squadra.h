@@ -1,0 +1,47 @@
+#pragma once
+
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace analisi {
+
+// Threads kept from one piece of work to the next: starting them anew for
+// each took ten times longer than waking them, and a spread is worked out
+// at every edit.
+class Squadra {
+public:
+    // At most aiutanti threads beside the caller's; fewer where the system starts fewer.
+    explicit Squadra(int aiutanti);
+    ~Squadra();
+    Squadra(const Squadra&) = delete;
+    Squadra& operator=(const Squadra&) = delete;
+
+    // The team the program shares, one thread a core beside the caller's.
+    static Squadra& Comune();
+
+    // Runs lavoro(k) once for each k in [0, parti) and returns when all have
+    // run: part 0 and any beyond the team on this thread, the rest on the
+    // team's. A team busy with another caller's work, or with none, leaves
+    // every part to this thread. lavoro must not throw.
+    void Esegui(int parti, const std::function<void(int)>& lavoro);
+
+    int Aiutanti() const { return static_cast<int>(fili_.size()); }
+
+private:
+    void Lavora(int numero);
+
+    std::mutex occupata_;  // held by the caller whose work the team is doing
+    std::mutex stato_;
+    std::condition_variable chiamata_, finito_;
+    const std::function<void(int)>* lavoro_ = nullptr;
+    int parti_ = 0;
+    int turno_ = 0;     // counts the pieces of work handed out
+    int inCorso_ = 0;   // team threads still on this turn's parts
+    bool chiusa_ = false;
+    std::vector<std::thread> fili_;
+};
+
+}  // namespace analisi

@@ -1,0 +1,84 @@
+// The team of threads kept between pieces of work: every part runs once and
+// the call returns after the last, however many parts, callers and threads.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <set>
+#include <thread>
+#include <vector>
+
+#include "analysis/squadra.h"
+
+namespace {
+
+using analisi::Squadra;
+
+struct Caso {
+    int aiutanti;
+    int parti;
+};
+
+class Parti : public testing::TestWithParam<Caso> {};
+
+// Many turns in a row, so that a thread that slept through one or woke late finds the next.
+TEST_P(Parti, EachRunsOnceAndAllHaveRunWhenTheCallReturns)
+{
+    const Caso c = GetParam();
+    Squadra squadra(c.aiutanti);
+    EXPECT_EQ(squadra.Aiutanti(), c.aiutanti);
+    for (int turno = 0; turno < 300; ++turno) {
+        std::vector<int> volte(static_cast<std::size_t>(c.parti), 0);  // each slot written by its part alone
+        squadra.Esegui(c.parti, [&volte](int k) { ++volte[static_cast<std::size_t>(k)]; });
+        for (int k = 0; k < c.parti; ++k) {
+            ASSERT_EQ(volte[static_cast<std::size_t>(k)], 1) << "turn " << turno << ", part " << k;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Squadre, Parti,
+                         testing::Values(Caso{0, 5}, Caso{3, 0}, Caso{3, 1}, Caso{3, 2}, Caso{3, 4}, Caso{3, 9},
+                                         Caso{8, 9}));
+
+// A free team of three takes parts 1 to 3, each on a thread of its own, and leaves part 0 and part 4 to the caller.
+TEST(Squadra, PartZeroAndThoseBeyondTheTeamRunOnTheCallersThreadTheRestOnTheTeams)
+{
+    Squadra squadra(3);
+    std::vector<std::thread::id> fili(5);
+    squadra.Esegui(5, [&fili](int k) { fili[static_cast<std::size_t>(k)] = std::this_thread::get_id(); });
+    const std::thread::id questo = std::this_thread::get_id();
+    EXPECT_EQ(fili[0], questo);
+    EXPECT_EQ(fili[4], questo);
+    EXPECT_EQ(std::set<std::thread::id>({fili[1], fili[2], fili[3], questo}).size(), 4u);
+}
+
+// Two callers at once: the one that finds the team busy does its work alone.
+TEST(Squadra, TwoCallersAtOnceEachGetEveryPartOnce)
+{
+    Squadra squadra(4);
+    std::atomic<bool> via{false};
+    std::vector<std::thread> chiamanti;
+    std::vector<std::vector<std::atomic<int>>> volte(2);
+    for (auto& v : volte) {
+        v = std::vector<std::atomic<int>>(6);
+    }
+    for (int c = 0; c < 2; ++c) {
+        chiamanti.emplace_back([&, c] {
+            while (!via) {
+            }
+            for (int turno = 0; turno < 200; ++turno) {
+                squadra.Esegui(6, [&](int k) { volte[static_cast<std::size_t>(c)][static_cast<std::size_t>(k)]++; });
+            }
+        });
+    }
+    via = true;
+    for (std::thread& t : chiamanti) {
+        t.join();
+    }
+    for (const auto& v : volte) {
+        for (const std::atomic<int>& n : v) {
+            EXPECT_EQ(n.load(), 200);
+        }
+    }
+}
+
+}  // namespace
