@@ -10,8 +10,7 @@
 namespace finestra_analisi {
 
 // A dense curve of the return-loss plot as it is drawn. The chart's series
-// keep the points, for their legend entries and for whoever reads the
-// chart, and draw nothing: Qt's own item for a series makes a call per
+// are the curves' legend entries and draw nothing: Qt's own item for a series makes a call per
 // segment at every repaint, the pointer's narrow strips included. This one
 // draws the same segments, each one by itself as Qt draws them, in a single
 // call. A point that is not finite leaves a gap: the segments either side of

@@ -352,23 +352,10 @@ void GraficoPerdita::Mostra(std::shared_ptr<const analisi::AnalisiProgetto> anal
     if (disegnati != puntiIdeale_) {
         puntiIdeale_ = std::move(disegnati);
     }
-    // An edit the sweep does not depend on leaves the curve as it is. Qt
-    // works out a curve's outline again at every change of its points, of
-    // the axes' ranges and of the plot area: a curve to redraw is emptied
-    // while the axes move and their labels lay the chart out again, so that
-    // its outline is worked out once. A plot not yet shown is laid out when
-    // it is, and its curve then.
-    const bool nuovaCurva = punti != perdita_->points();
-    if (nuovaCurva) {
-        perdita_->clear();
-    }
+    // Kept here, not in the series: Qt works a series' outline out again
+    // at every change of its points, of the axes and of the plot area.
+    puntiCurva_ = std::move(punti);
     Tacche();
-    if (nuovaCurva) {
-        if (isVisible()) {
-            chart()->layout()->activate();
-        }
-        perdita_->replace(punti);
-    }
     for (QValueAxis* asse : {asseF_, asseDb_}) {
         if (!asse->labelsVisible()) {
             asse->setLabelsVisible(true);
@@ -395,6 +382,7 @@ void GraficoPerdita::Svuota()
         serie->clear();
     }
     puntiIdeale_.clear();
+    puntiCurva_.clear();
     perdite_.clear();
     misura_.clear();
     mezzaPotenza_ = {};

@@ -51,6 +51,9 @@ public:
     // frequencies within the sweep; empty, none.
     void MostraMisura(std::vector<analisi::PuntoMisura> punti);
 
+    // The return-loss curve's points as drawn, one a sweep point, each
+    // height clamped to the axis: what a reader of the plot takes off it.
+    const QList<QPointF>& PuntiCurva() const { return puntiCurva_; }
     // Where sweep point indice is drawn, in the viewport's coordinates.
     std::optional<QPointF> PosizionePunto(std::size_t indice) const;
 
@@ -100,6 +103,7 @@ private:
     std::vector<analisi::PuntoPerdite> perdite_;
     analisi::Banda mezzaPotenza_;
     std::vector<analisi::PuntoMisura> misura_;
+    QList<QPointF> puntiCurva_;
     // As drawn, clamped to the axes; NaN where a point has no figure.
     QList<QPointF> puntiIdeale_, puntiPerdite_, puntiInserzione_, puntiMisura_;
     double cimaIl_ = 0;  // dB, the insertion-loss axis top

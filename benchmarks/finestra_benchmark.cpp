@@ -22,7 +22,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
-#include <QXYSeries>
 
 #include <algorithm>
 #include <array>
@@ -36,6 +35,7 @@
 
 #include "analysis/analisi_progetto.h"
 #include "analysis_window/finestra_analisi.h"
+#include "analysis_window/grafico_perdita.h"
 #include "analysis_window/riquadro_transistor.h"
 #include "app/programma.h"
 #include "ascolto.h"
@@ -82,17 +82,11 @@ struct Finestra {
     }
 };
 
-// The return-loss curve: the plot's series with the most points.
-QXYSeries* Curva(const QChartView& grafico)
+// The return-loss curve as the plot draws it; none where the view is not the plot.
+const QList<QPointF>* Curva(const QChartView& grafico)
 {
-    QXYSeries* curva = nullptr;
-    for (QAbstractSeries* serie : grafico.chart()->series()) {
-        auto* xy = qobject_cast<QXYSeries*>(serie);
-        if (xy != nullptr && (curva == nullptr || xy->count() > curva->count())) {
-            curva = xy;
-        }
-    }
-    return curva;
+    const auto* perdita = qobject_cast<const finestra_analisi::GraficoPerdita*>(&grafico);
+    return perdita != nullptr ? &perdita->PuntiCurva() : nullptr;
 }
 
 // The pointer moved to the window's corner, away from the plots, so that the
@@ -108,8 +102,8 @@ void PuntatoreAltrove(QWidget& finestra)
 QPoint PuntoCurva(const QChartView& grafico, int i)
 {
     QChart* grafo = grafico.chart();
-    QXYSeries* curva = Curva(grafico);
-    QPointF punto = grafo->mapToPosition(curva->at(i), curva);
+    // Any series against the return loss's axes maps the curve's points.
+    QPointF punto = grafo->mapToPosition(Curva(grafico)->at(i), grafo->series().front());
     const QRectF area = grafo->plotArea();
     punto.setY(std::clamp(punto.y(), area.top() + 1, area.bottom() - 1));
     return grafico.mapFromScene(grafo->mapToScene(punto));
@@ -135,7 +129,7 @@ bool GrigliaEMarcatori(benchmark::State& stato, QWidget& finestra)
         griglia->click();
     }
     Quiete();
-    const int punti = Curva(*grafico)->count();
+    const int punti = Curva(*grafico)->size();
     for (int k = 1; k <= Marcatori; ++k) {
         QTest::mouseClick(grafico->viewport(), Qt::LeftButton, {}, PuntoCurva(*grafico, punti * k / (Marcatori + 1)));
     }
@@ -256,7 +250,7 @@ void PuntatoreGrafico(benchmark::State& stato, Variante variante)
     if (!Prepara(stato, variante, f.finestra)) {
         return;
     }
-    const int punti = Curva(*grafico)->count();
+    const int punti = Curva(*grafico)->size();
     const std::array<QPoint, 2> posti{PuntoCurva(*grafico, punti * 2 / 5), PuntoCurva(*grafico, punti * 3 / 5)};
     PuntatoreAltrove(f.finestra);
     QTest::mouseMove(grafico->viewport(), posti[0]);
@@ -383,7 +377,7 @@ void AperturaFinestraAnalisi(benchmark::State& stato, Variante variante)
         Quiete();
         if (griglia) {
             auto* grafico = finestra->findChild<QChartView*>(QStringLiteral("GraficoPerdita"));
-            const int punti = Curva(*grafico)->count();
+            const int punti = Curva(*grafico)->size();
             for (int k = 1; k <= Marcatori; ++k) {
                 QTest::mouseClick(grafico->viewport(), Qt::LeftButton, {},
                                   PuntoCurva(*grafico, punti * k / (Marcatori + 1)));

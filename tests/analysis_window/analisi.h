@@ -52,7 +52,8 @@ protected:
 
     finestra_analisi::GraficoPerdita* Grafico() { return Trova<finestra_analisi::GraficoPerdita>("GraficoPerdita"); }
 
-    QLineSeries* SeriePerdita() { return qobject_cast<QLineSeries*>(Grafico()->chart()->series().at(0)); }
+    // The return-loss curve as the plot draws it.
+    const QList<QPointF>& CurvaPerdita() { return Grafico()->PuntiCurva(); }
 
     // The pointer onto sweep point i of the return-loss plot, through the
     // window, as the platform delivers a real one.

@@ -105,7 +105,7 @@ TEST_F(Assi, ALowCurveIsScaledToItsPeak)
     QValueAxis* db = Asse(Qt::Vertical);
     TaccheTonde(db);
     double picco = 0;
-    for (const QPointF& punto : SeriePerdita()->points()) {
+    for (const QPointF& punto : CurvaPerdita()) {
         picco = std::max(picco, punto.y());
     }
     const double soglia = 20 * std::log10(3.0);  // VSWR 2

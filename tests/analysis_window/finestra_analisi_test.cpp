@@ -46,7 +46,7 @@ protected:
                 return false;
             }
         }
-        return Testo("Intestazione").isEmpty() && SeriePerdita()->count() == 0 &&
+        return Testo("Intestazione").isEmpty() && CurvaPerdita().isEmpty() &&
                Trova<QTableWidget>("TabellaMarcatori")->rowCount() == 0;
     }
 };
@@ -158,18 +158,18 @@ TEST_F(Analisi, ACriticalTrimmerIsWarnedInRedAndWhole)
 
 TEST_F(Analisi, PlotsCarryTheSweepTheLimitAndTheBand)
 {
-    QLineSeries* perdita = SeriePerdita();
-    ASSERT_EQ(perdita->count(), 1001);
-    EXPECT_DOUBLE_EQ(perdita->at(0).x(), 352.5);
-    EXPECT_DOUBLE_EQ(perdita->at(1000).x(), 587.5);
+    const QList<QPointF>& perdita = CurvaPerdita();
+    ASSERT_EQ(perdita.size(), 1001);
+    EXPECT_DOUBLE_EQ(perdita.at(0).x(), 352.5);
+    EXPECT_DOUBLE_EQ(perdita.at(1000).x(), 587.5);
     // 352.5 + 41 · 0.235 = 362.135 MHz is one of the points; 450 lies between.
     const auto perditaA = [](double fx) {
         const std::complex<double> zin = ZinDefault(fx);
         return -20 * std::log10(std::abs((zin - 50.0) / (zin + 50.0)));
     };
-    EXPECT_NEAR(perdita->at(41).x(), 362.135, 1E-9);
+    EXPECT_NEAR(perdita.at(41).x(), 362.135, 1E-9);
     // To 1E-6: the oracle takes C1 and C2 as rounded in the quoted figures.
-    EXPECT_NEAR(perdita->at(41).y(), perditaA(perdita->at(41).x()), perdita->at(41).y() * 1E-6);
+    EXPECT_NEAR(perdita.at(41).y(), perditaA(perdita.at(41).x()), perdita.at(41).y() * 1E-6);
     EXPECT_NEAR(perditaA(450), 7.617620, 7.617620 * 1E-6);  // the oracle itself, against the quoted figure
 
     auto* grafico = Trova<QChartView>("GraficoPerdita")->chart();
@@ -179,7 +179,7 @@ TEST_F(Analisi, PlotsCarryTheSweepTheLimitAndTheBand)
         const auto* linea = qobject_cast<QLineSeries*>(serie);
         // The return loss's lines: the insertion loss's −3 dB edges stand against the axis at the right.
         const auto verticali = grafico->axes(Qt::Vertical, serie);
-        if (linea == nullptr || linea == perdita || linea->count() != 2 || verticali.size() != 1 ||
+        if (linea == nullptr || linea->count() != 2 || verticali.size() != 1 ||
             verticali.front()->alignment() != Qt::AlignLeft) {
             continue;
         }
@@ -232,9 +232,9 @@ TEST_F(Analisi, AnEditUpdatesTheResultsAtOnce)
     EXPECT_EQ(Testo("RigaStato"), "");
 
     Scrivi("CampoFMax", "500");
-    QLineSeries* perdita = SeriePerdita();
-    ASSERT_EQ(perdita->count(), 1001);
-    EXPECT_DOUBLE_EQ(perdita->at(1000).x(), 500);
+    const QList<QPointF>& perdita = CurvaPerdita();
+    ASSERT_EQ(perdita.size(), 1001);
+    EXPECT_DOUBLE_EQ(perdita.at(1000).x(), 500);
 
     // No spread at all: the design itself, 6561 times.
     Scrivi("CampoDispersione", "0");

@@ -1,14 +1,11 @@
 // The transistor's file and the measurement of the built network, in the
 // analysis window as the program wires it to Form1.
-#include <QChart>
-#include <QChartView>
 #include <QFile>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QXYSeries>
 
 #include <cmath>
 #include <complex>
@@ -18,6 +15,7 @@
 #include <vector>
 
 #include "../app/programma.h"
+#include "analysis_window/grafico_perdita.h"
 #include "analysis_window/riquadro_transistor.h"
 #include "fieldtext/leggi_numero.h"
 #include "fieldtext/testo_risultato.h"
@@ -454,18 +452,10 @@ TEST_F(Misure, TheMeasurementIsWorkedBackThroughTheLossyParts)
     EXPECT_GT(-20 * std::log10(std::abs((zin - Rs) / (zin + Rs))), 30) << zin;
 }
 
-// The return-loss curve's point i: the plot's series with the most points.
+// The return-loss curve's point i, as the plot draws it.
 QPointF PuntoCurva(QWidget& finestra, int i)
 {
-    auto* grafico = finestra.findChild<QChartView*>(QStringLiteral("GraficoPerdita"));
-    QXYSeries* curva = nullptr;
-    for (QAbstractSeries* serie : grafico->chart()->series()) {
-        auto* xy = qobject_cast<QXYSeries*>(serie);
-        if (xy != nullptr && (curva == nullptr || xy->count() > curva->count())) {
-            curva = xy;
-        }
-    }
-    return curva->at(i);
+    return finestra.findChild<finestra_analisi::GraficoPerdita*>(QStringLiteral("GraficoPerdita"))->PuntiCurva().at(i);
 }
 
 // The defaults' built network in SI, around a given transistor impedance.

@@ -42,7 +42,7 @@ TEST_F(Analisi, ACommaIsTheDecimalSeparatorOfItsFields)
     EXPECT_EQ(Testo("RisultatoBanda"), U("Banda con VSWR \u2264 1.5: da 461.2 a 478.6 MHz (17.35 MHz, 3.692 %)"));
     EXPECT_EQ(Testo("RigaStato"), "");
     Scrivi("CampoFMax", "500,25");
-    EXPECT_DOUBLE_EQ(SeriePerdita()->at(1000).x(), 500.25);
+    EXPECT_DOUBLE_EQ(CurvaPerdita().at(1000).x(), 500.25);
 }
 
 // No design any more: nothing of the old one, to the eye or to a screen reader.

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "analysis_window/finestra_analisi.h"
+#include "analysis_window/grafico_perdita.h"
 #include "programma.h"
 #include "window/form1.h"
 
@@ -120,10 +121,10 @@ void Quiete()
 
 QString Numero(double x) { return QLocale::c().toString(x, 'g', 17); }
 
-QStringList Punti(const QXYSeries& serie)
+QStringList Punti(const QList<QPointF>& lista)
 {
     QStringList punti;
-    for (const QPointF& p : serie.points()) {
+    for (const QPointF& p : lista) {
         punti.append(Numero(p.x()) + QLatin1Char(' ') + Numero(p.y()));
     }
     return punti;
@@ -156,7 +157,7 @@ void LeggiGrafico(const QChart& grafico, const QString& nome, QStringList& righe
         QString riga = nome + QStringLiteral(" series ") + serie->name() +
                        (serie->isVisible() ? QStringLiteral(" shown") : QStringLiteral(" hidden"));
         if (const auto* xy = qobject_cast<const QXYSeries*>(serie)) {
-            riga += QStringLiteral(": ") + Punti(*xy).join(QStringLiteral(", "));
+            riga += QStringLiteral(": ") + Punti(xy->points()).join(QStringLiteral(", "));
         }
         righe.append(riga);
     }
@@ -205,6 +206,9 @@ Figure Leggi(QWidget& form1, QWidget* analisi)
         figure.righe.append(riga);
         if (const auto* vista = qobject_cast<const QChartView*>(w)) {
             LeggiGrafico(*vista->chart(), nome, figure.righe);
+        }
+        if (const auto* grafico = qobject_cast<const finestra_analisi::GraficoPerdita*>(w)) {
+            figure.righe.append(nome + QStringLiteral(" curve: ") + Punti(grafico->PuntiCurva()).join(QStringLiteral(", ")));
         }
         if (qobject_cast<const QChartView*>(w) != nullptr || w->objectName() == QStringLiteral("CartaSmith")) {
             figure.immagini.emplace_back(nome, w->grab().toImage());
