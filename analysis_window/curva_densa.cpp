@@ -27,7 +27,7 @@ void CurvaDensa::ImpostaPenna(const QPen& penna)
 
 void CurvaDensa::Imposta(const QRectF& area, const QList<QPointF>& punti, const Assi& assi)
 {
-    // The series hands out its own list, shared until it is replaced.
+    // The plot hands over its own lists, shared until it replaces them.
     if (area == area_ && assi == assi_ && punti.isSharedWith(punti_)) {
         return;
     }
