@@ -14,8 +14,6 @@ using matching::ReattanzaInduttanza;
 
 namespace {
 
-double CapacitaFissa(const Rete& rete) { return rete.C == 0 ? 0.00001 : rete.C; }  // as in the match
-
 ScalaPerdite ScalaVuota()
 {
     const double nessuno = std::numeric_limits<double>::quiet_NaN();
@@ -40,7 +38,7 @@ std::optional<ResistenzePerdita> ResistenzeDiPerdita(const Rete& rete, const Per
     // |X|: a loss resistance is never negative, whatever sign a field has.
     const ResistenzePerdita resistenze{
         .L1 = std::fabs(ReattanzaInduttanza(rete.L1, rete.f)) / perdite.QL1,
-        .C = std::fabs(ReattanzaCapacita(CapacitaFissa(rete), rete.f)) / perdite.QC,
+        .C = std::fabs(ReattanzaCapacita(CapacitaC(rete), rete.f)) / perdite.QC,
         .C1 = std::fabs(ReattanzaCapacita(rete.C1, rete.f)) / perdite.QTrimmer,
         .C2 = std::fabs(ReattanzaCapacita(rete.C2, rete.f)) / perdite.QTrimmer,
     };
@@ -61,7 +59,7 @@ ScalaPerdite ScalaConPerdite(const Rete& rete, const ResistenzePerdita& resisten
     if (!matching::TuttiFiniti({fx, transistore.real(), transistore.imag()}) || !(fx > 0)) {
         return ScalaVuota();
     }
-    const Impedenza C(resistenze.C, ReattanzaCapacita(CapacitaFissa(rete), fx));
+    const Impedenza C(resistenze.C, ReattanzaCapacita(CapacitaC(rete), fx));
     const Impedenza L1(resistenze.L1, ReattanzaInduttanza(rete.L1, fx));
     const Impedenza C1(resistenze.C1, ReattanzaCapacita(rete.C1, fx));
     const Impedenza C2(resistenze.C2, ReattanzaCapacita(rete.C2, fx));
@@ -105,14 +103,11 @@ std::optional<Impedenza> TransistorDaIngressoConPerdite(const Rete& rete, const 
         return std::nullopt;
     }
     const double XLpar = ReattanzaInduttanza(rete.Lpar, fx);
-    // ScalaConPerdite's steps undone from the generator's side: C1's branch, C2's, L1, C.
-    const Impedenza conC2 = ingresso - Impedenza(resistenze->C1, ReattanzaCapacita(rete.C1, fx) + XLpar);
-    const auto conL1 = SenzaParallelo(conC2, Impedenza(resistenze->C2, ReattanzaCapacita(rete.C2, fx) + XLpar));
-    if (!conL1) {
-        return std::nullopt;
-    }
-    const Impedenza conC = *conL1 - Impedenza(resistenze->L1, ReattanzaInduttanza(rete.L1, fx));
-    return SenzaParallelo(conC, Impedenza(resistenze->C, ReattanzaCapacita(CapacitaFissa(rete), fx)));
+    return TransistorDietroRami(ingresso,
+                                {.C1 = Impedenza(resistenze->C1, ReattanzaCapacita(rete.C1, fx) + XLpar),
+                                 .C2 = Impedenza(resistenze->C2, ReattanzaCapacita(rete.C2, fx) + XLpar),
+                                 .L1 = Impedenza(resistenze->L1, ReattanzaInduttanza(rete.L1, fx)),
+                                 .C = Impedenza(resistenze->C, ReattanzaCapacita(CapacitaC(rete), fx))});
 }
 
 }  // namespace analisi

@@ -32,11 +32,9 @@ Stadi NessunoStadio()
     return {.Transistore = vuota, .ConC = vuota, .ConL1 = vuota, .ConC2 = vuota, .Ingresso = vuota};
 }
 
-// No capacitor: a tiny one, as in the match.
-double CondensatoreC(const Rete& rete) { return rete.C == 0 ? 0.00001 : rete.C; }
-
-
 }  // namespace
+
+double CapacitaC(const Rete& rete) { return rete.C == 0 ? 0.00001 : rete.C; }
 
 Stadi PuntiRete(const Rete& rete, double fx)
 {
@@ -53,7 +51,7 @@ Stadi PuntiRete(const Rete& rete, Impedenza transistore, double fx)
     if (!matching::TuttiFiniti({transistore.real(), transistore.imag(), rete.Lpar, rete.L1, rete.C, rete.C1, rete.C2, fx})) {
         return NessunoStadio();
     }
-    const double C = CondensatoreC(rete);
+    const double C = CapacitaC(rete);
     const double XLpar = ReattanzaInduttanza(rete.Lpar, fx);
 
     // The same steps, in the same order, as the match's own check of Zi, so
@@ -68,6 +66,9 @@ Stadi PuntiRete(const Rete& rete, Impedenza transistore, double fx)
     return {.Transistore = transistore, .ConC = conC, .ConL1 = conL1, .ConC2 = conC2, .Ingresso = ingresso};
 }
 
+namespace {
+
+// Z less a branch that was across it: 1/Z − 1/ramo, inverted.
 std::optional<Impedenza> SenzaParallelo(Impedenza z, Impedenza ramo)
 {
     if (ramo == z) {
@@ -80,20 +81,27 @@ std::optional<Impedenza> SenzaParallelo(Impedenza z, Impedenza ramo)
     return resto;
 }
 
+}  // namespace
+
+std::optional<Impedenza> TransistorDietroRami(Impedenza ingresso, const RamiRete& rami)
+{
+    const auto conL1 = SenzaParallelo(ingresso - rami.C1, rami.C2);
+    if (!conL1) {
+        return std::nullopt;
+    }
+    return SenzaParallelo(*conL1 - rami.L1, rami.C);
+}
+
 std::optional<Impedenza> TransistorDaIngresso(const Rete& rete, Impedenza ingresso, double fx)
 {
     if (!matching::TuttiFiniti({ingresso.real(), ingresso.imag(), rete.Lpar, rete.L1, rete.C, rete.C1, rete.C2, fx})) {
         return std::nullopt;
     }
     const double XLpar = ReattanzaInduttanza(rete.Lpar, fx);
-    // The forward steps undone from the generator's side: C1's branch, C2's, L1, C.
-    const Impedenza conC2 = ingresso - Impedenza(0, ReattanzaCapacita(rete.C1, fx) + XLpar);
-    const auto conL1 = SenzaParallelo(conC2, Impedenza(0, ReattanzaCapacita(rete.C2, fx) + XLpar));
-    if (!conL1) {
-        return std::nullopt;
-    }
-    const Impedenza conC = *conL1 - Impedenza(0, ReattanzaInduttanza(rete.L1, fx));
-    return SenzaParallelo(conC, Impedenza(0, ReattanzaCapacita(CondensatoreC(rete), fx)));
+    return TransistorDietroRami(ingresso, {.C1 = Impedenza(0, ReattanzaCapacita(rete.C1, fx) + XLpar),
+                                           .C2 = Impedenza(0, ReattanzaCapacita(rete.C2, fx) + XLpar),
+                                           .L1 = Impedenza(0, ReattanzaInduttanza(rete.L1, fx)),
+                                           .C = Impedenza(0, ReattanzaCapacita(CapacitaC(rete), fx))});
 }
 
 std::array<Elemento, 4> Elementi(const Stadi& s)

@@ -34,15 +34,24 @@ struct Stadi {
 // with std::isfinite before they use a value.
 Stadi PuntiRete(const Rete& rete, double fx);
 
+// The fixed C the network is worked out with: C = 0, no capacitor, counts as
+// a tiny one of 0.00001 pF, as in the match.
+double CapacitaC(const Rete& rete);
+
 // The same ladder from a transistor impedance given at fx, such as one from
 // the maker's data; Ri, Xi and f of the network play no part. Not finite
 // values give NaN stages as above.
 Stadi PuntiRete(const Rete& rete, Impedenza transistore, double fx);
 
-// Z less a branch that was across it: 1/Z − 1/ramo, inverted. Empty where Z
-// is the branch itself, which then hides what lies behind it, and where the
-// rest is not finite.
-std::optional<Impedenza> SenzaParallelo(Impedenza z, Impedenza ramo);
+// The ladder's four branches at one frequency, each with the resistance it
+// has, if any: the trimmers with Lpar in series.
+struct RamiRete {
+    Impedenza C1, C2, L1, C;
+};
+// The ladder's steps undone from the generator's side: C1's branch, C2's,
+// L1, C. Empty at a pole, a branch across that hides what lies behind it,
+// and where a step is not finite.
+std::optional<Impedenza> TransistorDietroRami(Impedenza ingresso, const RamiRete& rami);
 
 // The inverse of the ladder at fx: the Zt that gives `ingresso` with the parts
 // of `rete`, so a measured Zin tells the transistor impedance really present.

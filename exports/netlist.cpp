@@ -81,7 +81,7 @@ std::vector<Parte> Parti(const analisi::Rete& r, const std::optional<analisi::Pe
     parti.push_back({"Lpar, l'induttanza parassita di C2", "LPAR2", "c2_lpar", "0", Nano(r.Lpar)});
     Aggiungi(parti, {"L1, in serie verso il transistor", "L1", "nodo_l1", "transistor", Nano(r.L1)},
              di(&analisi::ResistenzePerdita::L1), "l1_perdita", q("Q L1", &analisi::Perdite::QL1));
-    Aggiungi(parti, {c, "C", "transistor", "0", Pico(r.C == 0 ? 0.00001 : r.C)}, di(&analisi::ResistenzePerdita::C),
+    Aggiungi(parti, {c, "C", "transistor", "0", Pico(analisi::CapacitaC(r))}, di(&analisi::ResistenzePerdita::C),
              "c_perdita", q("Q C", &analisi::Perdite::QC));
     for (Parte& p : Transistor(r)) {
         parti.push_back(std::move(p));
