@@ -39,39 +39,54 @@ matching::EsitoCalcolo AdattamentoDi(const Rete& progetto, Impedenza reale)
                                  progetto.C);
 }
 
+// Port 1 of the measurement at f, closed as the VNA closed it: the same
+// reflection-to-impedance step as the transistor's own data. Then the
+// transistor impedance that dietro finds behind it.
+struct Letta {
+    Impedenza Ingresso, Reale;
+};
+template <typename Dietro>
+std::optional<Letta> Leggi(const Rete& progetto, const touchstone::Dati& misura, Dietro dietro)
+{
+    const auto ingresso = ImpedenzaIngresso(misura, progetto.f);
+    if (!ingresso) {
+        return std::nullopt;
+    }
+    const std::optional<Impedenza> reale = dietro(*ingresso);
+    if (!reale) {
+        return std::nullopt;
+    }
+    return Letta{.Ingresso = *ingresso, .Reale = *reale};
+}
+
 }  // namespace
 
 std::optional<Ritaratura> RitaraDaMisura(const Rete& progetto, const touchstone::Dati& misura)
 {
-    // Port 1 of the measurement closed as the VNA closed it: the same
-    // reflection-to-impedance step as the transistor's own data.
-    const auto ingresso = ImpedenzaIngresso(misura, progetto.f);
-    if (!ingresso) {
+    const auto letta = Leggi(progetto, misura, [&progetto](Impedenza ingresso) {
+        return TransistorDaIngresso(progetto, ingresso, progetto.f);
+    });
+    if (!letta) {
         return std::nullopt;
     }
-    const auto reale = TransistorDaIngresso(progetto, *ingresso, progetto.f);
-    if (!reale) {
-        return std::nullopt;
-    }
-    return Componi(progetto, *ingresso, *reale, AdattamentoDi(progetto, *reale));
+    return Componi(progetto, letta->Ingresso, letta->Reale, AdattamentoDi(progetto, letta->Reale));
 }
 
 std::optional<Ritaratura> RitaraDaMisura(const Rete& progetto, const Perdite& perdite, const touchstone::Dati& misura)
 {
-    const auto ingresso = ImpedenzaIngresso(misura, progetto.f);
-    if (!ingresso) {
+    const auto letta = Leggi(progetto, misura, [&](Impedenza ingresso) {
+        return TransistorDaIngressoConPerdite(progetto, perdite, ingresso, progetto.f);
+    });
+    if (!letta) {
         return std::nullopt;
     }
-    const auto reale = TransistorDaIngressoConPerdite(progetto, perdite, *ingresso, progetto.f);
-    if (!reale) {
-        return std::nullopt;
-    }
-    matching::EsitoCalcolo adattamento = AdattamentoDi(progetto, *reale);
+    const Impedenza reale = letta->Reale;
+    matching::EsitoCalcolo adattamento = AdattamentoDi(progetto, reale);
     if (adattamento.Riuscito) {
         // The transistor found is taken as a fixed reactance at f, where the match is solved.
         Rete ritarata = progetto;
-        ritarata.Ri = reale->real();
-        ritarata.Xi = reale->imag();
+        ritarata.Ri = reale.real();
+        ritarata.Xi = reale.imag();
         ritarata.C1 = adattamento.C1;
         ritarata.C2 = adattamento.C2;
         const AdattamentoPerdite conPerdite = AdattamentoConPerdite(ritarata, perdite);
@@ -84,7 +99,7 @@ std::optional<Ritaratura> RitaraDaMisura(const Rete& progetto, const Perdite& pe
                            .Rin = zin.real(), .Xin = zin.imag()};
         }
     }
-    return Componi(progetto, *ingresso, *reale, adattamento);
+    return Componi(progetto, letta->Ingresso, reale, adattamento);
 }
 
 }  // namespace analisi
