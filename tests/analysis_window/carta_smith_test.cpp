@@ -17,6 +17,7 @@
 #include <cmath>
 #include <complex>
 #include <cstddef>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <ostream>
@@ -324,48 +325,42 @@ TEST_F(Luogo, TheOtherPlotsPointerCrossesTheLocusAndGoes)
     EXPECT_EQ(Immagine(), senza);
 }
 
-// Records the area that each paint of a widget covers.
-class Pitture : public QObject {
-public:
-    std::vector<QRegion> regioni;
-
-protected:
-    bool eventFilter(QObject*, QEvent* evento) override
-    {
-        if (evento->type() == QEvent::Paint) {
-            regioni.push_back(static_cast<QPaintEvent*>(evento)->region());
-        }
-        return false;
-    }
-};
-
-long Area(const QRegion& regione)
+// The area the paints of a widget cover while azione runs, each paint counted whole.
+long AreaDipinta(QWidget* widget, const std::function<void()>& azione)
 {
-    long area = 0;
-    for (const QRect& r : regione) {
-        area += static_cast<long>(r.width()) * r.height();
-    }
-    return area;
+    class Pitture : public QObject {
+    public:
+        long area = 0;
+
+    protected:
+        bool eventFilter(QObject*, QEvent* evento) override
+        {
+            if (evento->type() == QEvent::Paint) {
+                for (const QRect& r : static_cast<QPaintEvent*>(evento)->region()) {
+                    area += static_cast<long>(r.width()) * r.height();
+                }
+            }
+            return false;
+        }
+    } pitture;
+    widget->installEventFilter(&pitture);
+    azione();
+    widget->removeEventFilter(&pitture);
+    return pitture.area;
 }
 
 TEST_F(Luogo, APointerMoveRepaintsOnlyTheCrossesItMoves)
 {
     Muovi(Su(200).first);
     QApplication::processEvents();
-    Pitture pitture;
-    carta->installEventFilter(&pitture);
-    Muovi(Su(700).first);
-    QApplication::processEvents();
-    ASSERT_FALSE(pitture.regioni.empty());
+    const long area = AreaDipinta(carta, [this] {
+        Muovi(Su(700).first);
+        QApplication::processEvents();
+    });
     // Two small squares, where the cross was and where it is: a sliver of the chart.
-    long area = 0;
-    for (const QRegion& r : pitture.regioni) {
-        area += Area(r);
-    }
-    EXPECT_GT(area, 0);
+    ASSERT_GT(area, 0);
     EXPECT_LT(area, 2 * 32 * 32);
     EXPECT_LT(area * 50, static_cast<long>(carta->width()) * carta->height());
-    carta->removeEventFilter(&pitture);
 }
 
 QImage Parte(const QImage& immagine, QRect parte)
@@ -393,15 +388,10 @@ TEST_F(Luogo, AMarkerRepaintsOnlyWhatItMovesAndTheScreenStaysWhole)
 {
     Muovi(Su(200).first);
     QApplication::processEvents();
-    Pitture pitture;
-    carta->installEventFilter(&pitture);
-    carta->MostraMarcatori({500, 700});
-    QApplication::processEvents();
-    carta->removeEventFilter(&pitture);
-    long area = 0;
-    for (const QRegion& r : pitture.regioni) {
-        area += Area(r);
-    }
+    const long area = AreaDipinta(carta, [this] {
+        carta->MostraMarcatori({500, 700});
+        QApplication::processEvents();
+    });
     EXPECT_GT(area, 0);
     EXPECT_LT(area * 4, static_cast<long>(carta->width()) * carta->height());
     // Pieces repainted after the cross and the markers moved, yet the same as a whole new picture.
@@ -472,14 +462,7 @@ TEST_F(Modificata, AfterEditsAndMarkersTheScreenShowsTheWholeChart)
 
 TEST_F(Luogo, AVswrEditRepaintsLittleMoreThanTheCircleAndWhatMoves)
 {
-    Pitture pitture;
-    carta->installEventFilter(&pitture);
-    Imposta(finestra, "CampoVswr", "2.1");
-    carta->removeEventFilter(&pitture);
-    long area = 0;
-    for (const QRegion& r : pitture.regioni) {
-        area += Area(r);
-    }
+    const long area = AreaDipinta(carta, [this] { Imposta(finestra, "CampoVswr", "2.1"); });
     EXPECT_GT(area, 0);
     EXPECT_LT(area * 4, static_cast<long>(carta->width()) * carta->height());
 }
