@@ -296,6 +296,9 @@ GraficoPerdita::GraficoPerdita(QWidget* genitore) : QChartView(new QChart, genit
     grafico->legend()->setAlignment(Qt::AlignRight);
     grafico->layout()->setContentsMargins(2, 2, 2, 2);
     grafico->setBackgroundRoundness(0);
+    // The theme's white as a plain brush: its white-to-white gradient is
+    // filled span by span, handed to other threads and waited for at every repaint.
+    grafico->setBackgroundBrush(Qt::white);
 
     curva_ = new CurvaDensa(grafico);
     curvaPerdite_ = new CurvaDensa(grafico);
