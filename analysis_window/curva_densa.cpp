@@ -68,6 +68,7 @@ void CurvaDensa::Imposta(const QRectF& area, const QList<QPointF>& punti, const 
 
 void CurvaDensa::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*)
 {
+    p->setRenderHint(QPainter::Antialiasing);
     p->setPen(penna_);
     // The pixels to paint, often a few narrow strips far apart: a segment
     // is drawn where it can touch one of them, and left out elsewhere,

@@ -231,7 +231,10 @@ private:
 GraficoPerdita::GraficoPerdita(QWidget* genitore) : QChartView(new QChart, genitore)
 {
     setAccessibleName(QStringLiteral("Perdita di ritorno"));
-    setRenderHint(QPainter::Antialiasing);
+    // No antialiasing for the grid, ticks and straight lines: a hairline on
+    // the pixel grid is crisp, where a blended one cost a pass over every
+    // pixel it touched. The curves and marks antialias themselves.
+    setRenderHint(QPainter::Antialiasing, false);
     setFocusPolicy(Qt::NoFocus);
     // No item here takes the pointer: the view reads it itself.
     setInteractive(false);
