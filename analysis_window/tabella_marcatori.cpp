@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QScrollBar>
 
+#include "analysis_window/cella_testo.h"
 #include "analysis_window/colori_marcatori.h"
 
 namespace finestra_analisi {
@@ -62,6 +63,7 @@ TabellaMarcatori::TabellaMarcatori(QWidget* genitore) : QTableWidget(0, ColonnaS
     horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     horizontalHeader()->setStretchLastSection(true);
     horizontalHeader()->setHighlightSections(false);
+    setItemDelegate(new CellaTesto(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
