@@ -147,18 +147,21 @@ public:
 
     void Imposta(std::size_t numero, const QColor& colore)
     {
-        numero_ = QLocale::c().toString(static_cast<qulonglong>(numero));
+        const QString testo = QLocale::c().toString(static_cast<qulonglong>(numero));
+        // The same mark again is not drawn again: every edit sets them all.
+        if (testo == numero_ && colore == colore_) {
+            return;
+        }
         colore_ = colore;
-        prepareGeometryChange();
+        if (testo != numero_) {
+            prepareGeometryChange();
+            numero_ = testo;
+            Misura();
+        }
         update();
     }
 
-    QRectF boundingRect() const override
-    {
-        const QFontMetricsF misure(font_);
-        const double larghezza = std::max(12.0, misure.horizontalAdvance(numero_) + 4);
-        return {-larghezza / 2, -Punta - misure.height() - 1, larghezza, Punta + misure.height() + 2};
-    }
+    QRectF boundingRect() const override { return ingombro_; }
 
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override
     {
@@ -178,13 +181,22 @@ public:
         prepareGeometryChange();
         font_ = carattere;
         font_.setBold(true);
+        Misura();
     }
 
 private:
+    void Misura()
+    {
+        const QFontMetricsF misure(font_);
+        const double larghezza = std::max(12.0, misure.horizontalAdvance(numero_) + 4);
+        ingombro_ = {-larghezza / 2, -Punta - misure.height() - 1, larghezza, Punta + misure.height() + 2};
+    }
+
     static constexpr double Punta = 8;
     QString numero_;
     QColor colore_;
     QFont font_;
+    QRectF ingombro_;  // the triangle and the number over it
 };
 
 // A band edge beyond the sweep: a mark on the plot's border, and an arrow
@@ -377,7 +389,9 @@ void GraficoPerdita::Mostra(std::shared_ptr<const analisi::AnalisiProgetto> anal
     frecce_[1]->setVisible(a.EsitoBanda.Superiore && *a.EsitoBanda.Superiore > fMax);
     ultimoPuntato_.reset();
     MostraPuntatore(std::nullopt);
-    MostraMarcatori({});
+    // Where they are on the new sweep, until the window says where they go:
+    // hidden and shown again, each would be drawn again where nothing moved.
+    MostraMarcatori(std::vector<std::size_t>(indiciMarcatori_));
     setAccessibleDescription(FraseBanda(a));
 }
 

@@ -32,7 +32,9 @@ class GraficoPerdita : public QChartView {
 public:
     explicit GraficoPerdita(QWidget* genitore = nullptr);
 
-    // Keeps the analysis for the pointer, shared, not copied.
+    // Keeps the analysis for the pointer, shared, not copied. The markers
+    // stay on their sweep points, those the new sweep still has, until
+    // MostraMarcatori places them.
     void Mostra(std::shared_ptr<const analisi::AnalisiProgetto> analisi);
     void Svuota();
 

@@ -6,7 +6,9 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QImage>
+#include <QPaintEvent>
 #include <QPixmap>
+#include <QRegion>
 #include <QScreen>
 #include <QTest>
 
@@ -128,6 +130,41 @@ TEST(SchermoGrafico, FiguresGreyedAndBackAreDrawnAsNew)
                {.analisi = a, .marcatori = {300}, .puntatore = 300, .attenuato = true},
                {.analisi = Analizza(400, 560, 2.5), .marcatori = {300}, .puntatore = 700, .attenuato = true},
                {.analisi = Analizza(400, 560, 2.5), .marcatori = {300}, .puntatore = 700, .attenuato = false}});
+}
+
+// An edit of the limit moves its line and the band's edges: the markers,
+// where they were, are not painted again.
+TEST(SchermoGrafico, AnEditOfTheLimitRepaintsNoMarkerThatStayed)
+{
+    class Pitture : public QObject {
+    public:
+        QRegion dipinta;
+
+    protected:
+        bool eventFilter(QObject*, QEvent* evento) override
+        {
+            if (evento->type() == QEvent::Paint) {
+                dipinta += static_cast<QPaintEvent*>(evento)->region();
+            }
+            return false;
+        }
+    } pitture;
+    // Far from the band's edges, low on the curve, well under the limit's line.
+    const std::vector<std::size_t> marcatori{60, 150, 880, 960};
+    Grafico g;
+    Porta(g.grafico, {.analisi = Analizza(352.5, 587.5, 2), .marcatori = marcatori, .puntatore = std::nullopt});
+    g.Schermo();
+    g.grafico.viewport()->installEventFilter(&pitture);
+    Porta(g.grafico, {.analisi = Analizza(352.5, 587.5, 2.1), .marcatori = marcatori, .puntatore = std::nullopt});
+    g.Schermo();
+    g.grafico.viewport()->removeEventFilter(&pitture);
+    ASSERT_FALSE(pitture.dipinta.isEmpty());  // the limit's line moved
+    for (const std::size_t i : marcatori) {
+        const auto punto = g.grafico.PosizionePunto(i);
+        ASSERT_TRUE(punto.has_value());
+        // Inside the triangle over the point.
+        EXPECT_FALSE(pitture.dipinta.contains((*punto - QPointF(0, 4)).toPoint())) << i;
+    }
 }
 
 }  // namespace
