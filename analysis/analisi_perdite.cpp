@@ -1,10 +1,13 @@
 #include "analysis/analisi_perdite.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 
 #include "analysis/banda_mezza_potenza.h"
 #include "analysis/riflessione.h"
+#include "analysis/squadra.h"
 
 namespace analisi {
 
@@ -74,25 +77,34 @@ std::vector<PuntoPerdite> SpazzataConPerdite(const Rete& rete, const Perdite& pe
                                              const std::vector<PuntoFrequenza>& spazzata,
                                              const std::optional<TransistorDaFile>& file)
 {
-    std::vector<PuntoPerdite> punti;
-    punti.reserve(spazzata.size());
+    std::vector<PuntoPerdite> punti(spazzata.size());
     const auto resistenze = ResistenzeDiPerdita(rete, perdite);
     const double nessuno = std::numeric_limits<double>::quiet_NaN();
-    for (const PuntoFrequenza& p : spazzata) {
+    const auto punto = [&](const PuntoFrequenza& p) -> PuntoPerdite {
         const std::optional<Impedenza> transistore = TransistoreA(rete, file, p.F);
         if (!resistenze || !transistore) {
-            punti.push_back({.F = p.F, .Zin = {nessuno, nessuno}, .PerditaRitorno = nessuno,
-                             .PerditaInserzione = nessuno});
-            continue;
+            return {.F = p.F, .Zin = {nessuno, nessuno}, .PerditaRitorno = nessuno, .PerditaInserzione = nessuno};
         }
         // One ladder a point, for both figures.
         const ScalaPerdite scala = ScalaConPerdite(rete, *resistenze, *transistore, p.F);
         const Impedenza zin = scala.Impedenze.Ingresso;
-        punti.push_back({.F = p.F,
-                         .Zin = zin,
-                         .PerditaRitorno = PerditaRitornoDi(zin, rete.Rs),
-                         .PerditaInserzione = BilancioScala(scala, rete.Rs, PotenzaDiRiferimento).PerditaInserzione});
-    }
+        return {.F = p.F,
+                .Zin = zin,
+                .PerditaRitorno = PerditaRitornoDi(zin, rete.Rs),
+                .PerditaInserzione = BilancioScala(scala, rete.Rs, PotenzaDiRiferimento).PerditaInserzione};
+    };
+    // Each point stands alone: a share of them for each thread of the team,
+    // which the window's every new design and edit of a Q waits for.
+    Squadra& squadra = Squadra::Comune();
+    const std::size_t quanti = spazzata.size();
+    const int parti = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(squadra.Aiutanti()) + 1, quanti));
+    squadra.Esegui(parti, [&](int k) {
+        const std::size_t parte = static_cast<std::size_t>(k);
+        const std::size_t tutte = static_cast<std::size_t>(parti);
+        for (std::size_t i = parte * quanti / tutte; i < (parte + 1) * quanti / tutte; ++i) {
+            punti[i] = punto(spazzata[i]);
+        }
+    });
     return punti;
 }
 

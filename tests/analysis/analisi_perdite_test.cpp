@@ -3,7 +3,9 @@
 // digits) and the nodal oracle of oracolo_perdite.h.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -275,6 +277,30 @@ TEST(SpazzataConPerdite, WithoutLossesIsTheIdealSweep)
             EXPECT_NEAR(punti[i].PerditaRitorno, p.PerditaRitorno, 1E-6 * p.PerditaRitorno) << p.F;
             const double disadattamento = -10 * std::log10(1 - std::norm(p.Gamma));
             EXPECT_NEAR(punti[i].PerditaInserzione, disadattamento, 1E-6 * disadattamento + 1E-9) << p.F;
+        }
+    }
+}
+
+// Sweeps of every length the shares can split unevenly: each point is the
+// oracle's at its own frequency, none left out or swapped with a neighbour.
+TEST(SpazzataConPerdite, EveryPointIsItsOwnFrequencysForAnyLength)
+{
+    const Rete rete = progetto::Predefinita();
+    const oracolo::Q q{Tipiche.QL1, Tipiche.QC, Tipiche.QTrimmer};
+    for (const std::size_t quanti : {std::size_t{0}, std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{17},
+                                     std::size_t{1001}}) {
+        std::vector<PuntoFrequenza> spazzata(quanti);
+        for (std::size_t i = 0; i < quanti; ++i) {
+            spazzata[i].F = 300 + 400 * static_cast<double>(i) / static_cast<double>(std::max<std::size_t>(quanti, 2) - 1);
+        }
+        const std::vector<PuntoPerdite> punti = SpazzataConPerdite(rete, Tipiche, spazzata);
+        ASSERT_EQ(punti.size(), quanti);
+        for (std::size_t i = 0; i < quanti; ++i) {
+            ASSERT_EQ(punti[i].F, spazzata[i].F) << quanti << " " << i;
+            const oracolo::Soluzione s = oracolo::Risolvi(rete, q, punti[i].F, 1);
+            EXPECT_NEAR(std::abs(punti[i].Zin - s.Ingresso), 0, 1E-9 * std::abs(s.Ingresso)) << quanti << " " << i;
+            const double inserzione = -10 * std::log10(s.Transistore);
+            EXPECT_NEAR(punti[i].PerditaInserzione, inserzione, 1E-9 * inserzione) << quanti << " " << i;
         }
     }
 }
