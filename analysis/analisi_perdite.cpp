@@ -1,6 +1,5 @@
 #include "analysis/analisi_perdite.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <limits>
@@ -95,16 +94,7 @@ std::vector<PuntoPerdite> SpazzataConPerdite(const Rete& rete, const Perdite& pe
     };
     // Each point stands alone: a share of them for each thread of the team,
     // which the window's every new design and edit of a Q waits for.
-    Squadra& squadra = Squadra::Comune();
-    const std::size_t quanti = spazzata.size();
-    const int parti = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(squadra.Aiutanti()) + 1, quanti));
-    squadra.Esegui(parti, [&](int k) {
-        const std::size_t parte = static_cast<std::size_t>(k);
-        const std::size_t tutte = static_cast<std::size_t>(parti);
-        for (std::size_t i = parte * quanti / tutte; i < (parte + 1) * quanti / tutte; ++i) {
-            punti[i] = punto(spazzata[i]);
-        }
-    });
+    Squadra::Comune().PerOgniIndice(spazzata.size(), [&](std::size_t i) { punti[i] = punto(spazzata[i]); });
     return punti;
 }
 

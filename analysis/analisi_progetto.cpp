@@ -3,11 +3,13 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <utility>
 
 #include "analysis/riflessione.h"
+#include "analysis/squadra.h"
 #include "analysis/valori_normalizzati.h"
 
 namespace analisi {
@@ -43,14 +45,14 @@ namespace {
 void CalcolaSpazzata(AnalisiProgetto& a)
 {
     const Impostazioni& s = a.Scelte;
-    std::vector<PuntoFrequenza> punti;
-    punti.reserve(PuntiSpazzata);
+    std::vector<PuntoFrequenza> punti(PuntiSpazzata);
     const double passo = (s.FMax - s.FMin) / (PuntiSpazzata - 1);
-    for (int i = 0; i < PuntiSpazzata; ++i) {
+    // Each point stands alone, a share of them for each thread of the team.
+    Squadra::Comune().PerOgniIndice(punti.size(), [&](std::size_t i) {
         // The last point exactly at f max, whatever the rounding of the steps.
-        const double fx = i == PuntiSpazzata - 1 ? s.FMax : s.FMin + i * passo;
-        punti.push_back(ValutaFrequenza(a.Progetto, a.File, fx));
-    }
+        const double fx = i == punti.size() - 1 ? s.FMax : s.FMin + static_cast<double>(i) * passo;
+        punti[i] = ValutaFrequenza(a.Progetto, a.File, fx);
+    });
     a.Spazzata = std::move(punti);
 }
 

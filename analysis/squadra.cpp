@@ -61,6 +61,17 @@ void Squadra::Esegui(int parti, const std::function<void(int)>& lavoro)
     lavoro_ = nullptr;
 }
 
+void Squadra::PerOgniIndice(std::size_t quanti, const std::function<void(std::size_t)>& lavoro)
+{
+    const std::size_t parti = std::min(static_cast<std::size_t>(Aiutanti()) + 1, quanti);
+    Esegui(static_cast<int>(parti), [&](int k) {
+        const auto parte = static_cast<std::size_t>(k);
+        for (std::size_t i = parte * quanti / parti; i < (parte + 1) * quanti / parti; ++i) {
+            lavoro(i);
+        }
+    });
+}
+
 void Squadra::Lavora(int numero)
 {
     int visto = 0;

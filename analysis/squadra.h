@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstddef>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -27,6 +28,10 @@ public:
     // team's. A team busy with another caller's work, or with none, leaves
     // every part to this thread. lavoro must not throw.
     void Esegui(int parti, const std::function<void(int)>& lavoro);
+
+    // Runs lavoro(i) once for each i in [0, quanti), in runs of consecutive
+    // indices, one for each thread, as Esegui runs its parts.
+    void PerOgniIndice(std::size_t quanti, const std::function<void(std::size_t)>& lavoro);
 
     int Aiutanti() const { return static_cast<int>(fili_.size()); }
 

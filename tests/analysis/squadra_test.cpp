@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstddef>
+#include <ostream>
 #include <set>
 #include <thread>
 #include <vector>
@@ -38,6 +40,31 @@ TEST_P(Parti, EachRunsOnceAndAllHaveRunWhenTheCallReturns)
 INSTANTIATE_TEST_SUITE_P(Squadre, Parti,
                          testing::Values(Caso{0, 5}, Caso{3, 0}, Caso{3, 1}, Caso{3, 2}, Caso{3, 4}, Caso{3, 9},
                                          Caso{8, 9}));
+
+struct Indici {
+    int aiutanti;
+    std::size_t quanti;
+};
+
+void PrintTo(const Indici& c, std::ostream* uscita) { *uscita << c.aiutanti << " threads, " << c.quanti << " indices"; }
+
+class PerOgniIndice : public testing::TestWithParam<Indici> {};
+
+// However the indices split among the threads, none is left out or run twice.
+TEST_P(PerOgniIndice, RunsEachIndexOnce)
+{
+    const Indici c = GetParam();
+    Squadra squadra(c.aiutanti);
+    std::vector<int> volte(c.quanti, 0);  // each slot written by its index alone
+    squadra.PerOgniIndice(c.quanti, [&volte](std::size_t i) { ++volte[i]; });
+    for (std::size_t i = 0; i < c.quanti; ++i) {
+        ASSERT_EQ(volte[i], 1) << "index " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Squadre, PerOgniIndice,
+                         testing::Values(Indici{3, 0}, Indici{3, 1}, Indici{3, 2}, Indici{3, 3}, Indici{3, 17},
+                                         Indici{0, 5}, Indici{8, 1001}));
 
 // A free team of three takes parts 1 to 3, each on a thread of its own, and leaves part 0 and part 4 to the caller.
 TEST(Squadra, PartZeroAndThoseBeyondTheTeamRunOnTheCallersThreadTheRestOnTheTeams)
