@@ -3,6 +3,8 @@
 #include <cmath>
 #include <optional>
 
+#include "analysis/squadra.h"
+
 namespace analisi {
 
 namespace {
@@ -60,8 +62,11 @@ Banda BandaAttorno(double f, const std::function<Confronto(double)>& confronto)
     if (alCentro == Confronto::Raggiunto) {
         return {.Inferiore = f, .Superiore = f};
     }
-    const EsitoLato sotto = Lato(f, 1 / AmpiezzaRicerca, confronto);
-    const EsitoLato sopra = Lato(f, AmpiezzaRicerca, confronto);
+    // The two sides apart from each other, each on a thread of the team.
+    EsitoLato sotto, sopra;
+    Squadra::Comune().Esegui(2, [&](int lato) {
+        (lato == 0 ? sotto : sopra) = Lato(f, lato == 0 ? 1 / AmpiezzaRicerca : AmpiezzaRicerca, confronto);
+    });
     return {.Inferiore = sotto.Bordo, .Superiore = sopra.Bordo, .InferioreOltreDati = sotto.OltreDati,
             .SuperioreOltreDati = sopra.OltreDati};
 }

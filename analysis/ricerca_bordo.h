@@ -22,6 +22,8 @@ enum class Confronto {
 // both edges at f, Indefinito at f none; Indefinito on a side's grid leaves
 // that side empty, and inside a bisection it counts as not reached.
 // OltreDati acts as Indefinito and marks the side it ends as OltreDati.
+// The two sides are searched at once, on two threads: `confronto` must be
+// safe to call from both.
 Banda BandaAttorno(double f, const std::function<Confronto(double)>& confronto);
 
 }  // namespace analisi
