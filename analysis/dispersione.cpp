@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <optional>
 #include <tuple>
@@ -104,11 +105,10 @@ Dispersione DispersioneComponenti(const Rete& rete, double tolleranzaTransistor,
     // share. Minima, maxima and counts do not depend on the order in which
     // the shares are merged, so every figure is the same on any machine.
     Squadra& squadra = Squadra::Comune();
-    const int parti = std::min(squadra.Aiutanti() + 1, Valori);
-    std::vector<Parziale> parziali(static_cast<std::size_t>(parti));
-    squadra.Esegui(parti, [&](int k) {
-        parziali[static_cast<std::size_t>(k)] =
-            ContaCasi(rete, tolleranzaTransistor, tolleranzaLC, k * Valori / parti, (k + 1) * Valori / parti);
+    std::vector<Parziale> parziali(static_cast<std::size_t>(squadra.Tratti(Valori)));
+    squadra.PerOgniTratto(Valori, [&](int k, std::size_t primo, std::size_t fine) {
+        parziali[static_cast<std::size_t>(k)] = ContaCasi(rete, tolleranzaTransistor, tolleranzaLC,
+                                                          static_cast<int>(primo), static_cast<int>(fine));
     });
     Parziale tutto;
     for (const Parziale& parte : parziali) {

@@ -61,12 +61,20 @@ void Squadra::Esegui(int parti, const std::function<void(int)>& lavoro)
     lavoro_ = nullptr;
 }
 
+void Squadra::PerOgniTratto(std::size_t quanti, const std::function<void(int, std::size_t, std::size_t)>& lavoro)
+{
+    const int tratti = Tratti(quanti);
+    const auto parti = static_cast<std::size_t>(tratti);
+    Esegui(tratti, [&](int k) {
+        const auto parte = static_cast<std::size_t>(k);
+        lavoro(k, parte * quanti / parti, (parte + 1) * quanti / parti);
+    });
+}
+
 void Squadra::PerOgniIndice(std::size_t quanti, const std::function<void(std::size_t)>& lavoro)
 {
-    const std::size_t parti = std::min(static_cast<std::size_t>(Aiutanti()) + 1, quanti);
-    Esegui(static_cast<int>(parti), [&](int k) {
-        const auto parte = static_cast<std::size_t>(k);
-        for (std::size_t i = parte * quanti / parti; i < (parte + 1) * quanti / parti; ++i) {
+    PerOgniTratto(quanti, [&](int, std::size_t da, std::size_t a) {
+        for (std::size_t i = da; i < a; ++i) {
             lavoro(i);
         }
     });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstddef>
 #include <functional>
@@ -29,8 +30,16 @@ public:
     // every part to this thread. lavoro must not throw.
     void Esegui(int parti, const std::function<void(int)>& lavoro);
 
-    // Runs lavoro(i) once for each i in [0, quanti), in runs of consecutive
-    // indices, one for each thread, as Esegui runs its parts.
+    // How many runs of consecutive indices PerOgniTratto cuts quanti into:
+    // one for each thread, none empty.
+    int Tratti(std::size_t quanti) const
+    {
+        return static_cast<int>(std::min(static_cast<std::size_t>(Aiutanti()) + 1, quanti));
+    }
+    // Runs lavoro(tratto, da, a) once for each of the Tratti(quanti) runs
+    // [da, a), which cover [0, quanti) once and in order, as Esegui runs its parts.
+    void PerOgniTratto(std::size_t quanti, const std::function<void(int, std::size_t, std::size_t)>& lavoro);
+    // Runs lavoro(i) once for each i in [0, quanti), a run of them at a time.
     void PerOgniIndice(std::size_t quanti, const std::function<void(std::size_t)>& lavoro);
 
     int Aiutanti() const { return static_cast<int>(fili_.size()); }

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <set>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "analysis/squadra.h"
@@ -60,6 +61,26 @@ TEST_P(PerOgniIndice, RunsEachIndexOnce)
     for (std::size_t i = 0; i < c.quanti; ++i) {
         ASSERT_EQ(volte[i], 1) << "index " << i;
     }
+}
+
+// The runs follow one another from 0 to the end, as many as Tratti says, none empty.
+TEST_P(PerOgniIndice, RunsAreConsecutiveAsManyAsTrattiSays)
+{
+    const Indici c = GetParam();
+    Squadra squadra(c.aiutanti);
+    const int tratti = squadra.Tratti(c.quanti);
+    std::vector<std::pair<std::size_t, std::size_t>> corse(static_cast<std::size_t>(tratti), {1, 0});
+    squadra.PerOgniTratto(c.quanti, [&corse](int k, std::size_t da, std::size_t a) {
+        corse[static_cast<std::size_t>(k)] = {da, a};
+    });
+    std::size_t fine = 0;
+    for (const auto& [da, a] : corse) {
+        EXPECT_EQ(da, fine);
+        EXPECT_LT(da, a);
+        fine = a;
+    }
+    EXPECT_EQ(fine, c.quanti);
+    EXPECT_LE(tratti, c.aiutanti + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Squadre, PerOgniIndice,
