@@ -1,6 +1,5 @@
 #include "analysis_window/curva_densa.h"
 
-#include <QPaintEngine>
 #include <QPainter>
 #include <QRegion>
 #include <QVarLengthArray>
@@ -11,25 +10,11 @@
 
 namespace finestra_analisi {
 
-CurvaDensa::CurvaDensa(QGraphicsItem* genitore) : QGraphicsItem(genitore)
-{
-    // Over the axes and the grid, under the chart's other series, as the first series was.
-    setZValue(ZSerieQt - 0.5);
-}
-
-void CurvaDensa::ImpostaPenna(const QPen& penna)
-{
-    if (penna != penna_) {
-        penna_ = penna;
-        update();
-    }
-}
-
-void CurvaDensa::Imposta(const QRectF& area, const QList<QPointF>& punti, const Assi& assi)
+bool CurvaDensa::Imposta(const QRectF& area, const QList<QPointF>& punti, const Assi& assi)
 {
     // The plot hands over its own lists, shared until it replaces them.
     if (area == area_ && assi == assi_ && punti.isSharedWith(punti_)) {
-        return;
+        return false;
     }
     area_ = area;
     assi_ = assi;
@@ -37,7 +22,7 @@ void CurvaDensa::Imposta(const QRectF& area, const QList<QPointF>& punti, const 
     const double perX = area.width() / (assi.xMax - assi.xMin);
     const double perY = area.height() / (assi.yMax - assi.yMin);
     const auto pixel = [&](const QPointF& p) {
-        return QPointF((p.x() - assi.xMin) * perX, area.height() - (p.y() - assi.yMin) * perY);
+        return QPointF(area.left() + (p.x() - assi.xMin) * perX, area.bottom() - (p.y() - assi.yMin) * perY);
     };
     QList<QLineF> segmenti;
     segmenti.reserve(std::max<qsizetype>(punti.size() - 1, 0));
@@ -47,13 +32,11 @@ void CurvaDensa::Imposta(const QRectF& area, const QList<QPointF>& punti, const 
             segmenti.append(QLineF(pixel(punti[i - 1]), pixel(punti[i])));
         }
     }
-    const QRectF rettangolo = QRectF(QPointF(), area.size()).adjusted(-Margine, -Margine, Margine, Margine);
-    if (area.topLeft() == pos() && rettangolo == rettangolo_ && segmenti == segmenti_) {
-        return;
+    const QRectF ingombro = area.adjusted(-Margine, -Margine, Margine, Margine);
+    if (ingombro == ingombro_ && segmenti == segmenti_) {
+        return false;
     }
-    prepareGeometryChange();
-    setPos(area.topLeft());
-    rettangolo_ = rettangolo;
+    ingombro_ = ingombro;
     segmenti_ = std::move(segmenti);
     blocchi_.clear();
     for (qsizetype inizio = 0; inizio < segmenti_.size(); inizio += Blocco) {
@@ -63,26 +46,28 @@ void CurvaDensa::Imposta(const QRectF& area, const QList<QPointF>& punti, const 
         }
         blocchi_.append(r);
     }
-    update();
+    return true;
 }
 
-void CurvaDensa::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*)
+void CurvaDensa::Disegna(QPainter& p, const QRegion& esposta) const
 {
-    p->setRenderHint(QPainter::Antialiasing);
-    p->setPen(penna_);
+    if (segmenti_.isEmpty()) {
+        return;
+    }
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(penna_);
+    if (esposta.isEmpty()) {
+        p.drawLines(segmenti_);
+        p.restore();
+        return;
+    }
     // The pixels to paint, often a few narrow strips far apart: a segment
     // is drawn where it can touch one of them, and left out elsewhere,
     // where the clip would have taken all of it away.
-    const QRegion esposta = p->paintEngine() != nullptr ? p->paintEngine()->systemClip() : QRegion();
-    bool invertibile = false;
-    const QTransform versoElemento = p->deviceTransform().inverted(&invertibile);
-    if (esposta.isEmpty() || !invertibile) {
-        p->drawLines(segmenti_);
-        return;
-    }
     QVarLengthArray<QRectF, 8> zone;
     for (const QRect& r : esposta) {
-        zone.append(versoElemento.mapRect(QRectF(r)).adjusted(-Margine, -Margine, Margine, Margine));
+        zone.append(QRectF(r).adjusted(-Margine, -Margine, Margine, Margine));
     }
     const auto tocca = [&zone](const QRectF& ingombro) {
         return std::any_of(zone.begin(), zone.end(), [&ingombro](const QRectF& z) {
@@ -102,7 +87,8 @@ void CurvaDensa::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*)
             }
         }
     }
-    p->drawLines(toccati);
+    p.drawLines(toccati);
+    p.restore();
 }
 
 }  // namespace finestra_analisi

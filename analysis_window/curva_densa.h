@@ -1,25 +1,24 @@
 #pragma once
 
-#include <QGraphicsItem>
 #include <QList>
 #include <QLineF>
 #include <QPen>
 #include <QPointF>
 #include <QRectF>
 
+class QPainter;
+class QRegion;
+
 namespace finestra_analisi {
 
-// A dense curve of the return-loss plot as it is drawn. The chart's series
-// are the curves' legend entries and draw nothing: Qt's own item for a series makes a call per
-// segment at every repaint, the pointer's narrow strips included. This one
-// draws the same segments, each one by itself as Qt draws them, in a single
-// call. A point that is not finite leaves a gap: the segments either side of
-// it are not drawn.
-class CurvaDensa : public QGraphicsItem {
+// A dense curve of the return-loss plot, its segments in the plot's pixels.
+// A repaint of a few narrow strips draws only the segments that can touch
+// them. A point that is not finite leaves a gap: the segments either side
+// of it are not drawn.
+class CurvaDensa {
 public:
-    explicit CurvaDensa(QGraphicsItem* genitore);
-
-    void ImpostaPenna(const QPen& penna);
+    void ImpostaPenna(const QPen& penna) { penna_ = penna; }
+    const QPen& Penna() const { return penna_; }
 
     // The axes' ranges the points are drawn against.
     struct Assi {
@@ -27,22 +26,24 @@ public:
         bool operator==(const Assi&) const = default;
     };
 
-    // The points over the plot area, mapped as Qt maps a series' points:
-    // in pixels from the area's top left corner.
-    void Imposta(const QRectF& area, const QList<QPointF>& punti, const Assi& assi);
+    // The points over the plot area, in the widget's pixels. True when the
+    // segments drawn are not those drawn before.
+    bool Imposta(const QRectF& area, const QList<QPointF>& punti, const Assi& assi);
 
-    QRectF boundingRect() const override { return rettangolo_; }
-    void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override;
+    // Where the curve may draw: the area, with room for a thin pen's caps.
+    QRectF Ingombro() const { return ingombro_; }
+    bool Vuota() const { return segmenti_.isEmpty(); }
+
+    void Disegna(QPainter& p, const QRegion& esposta) const;
 
 private:
-    static constexpr double ZSerieQt = 4;  // where Qt Charts stacks its series, over its axes at 3
-    static constexpr double Margine = 2;   // px, a thin pen's caps and antialiasing beyond the area
+    static constexpr double Margine = 2;     // px, a thin pen's caps and antialiasing beyond the area
+    static constexpr qsizetype Blocco = 16;  // segments a block
     QPen penna_;
     QRectF area_;
     Assi assi_{};
     QList<QPointF> punti_;
-    QRectF rettangolo_;
-    static constexpr qsizetype Blocco = 16;  // segments a block
+    QRectF ingombro_;
     QList<QLineF> segmenti_;
     QList<QRectF> blocchi_;  // the bounds of each Blocco segments in turn
 };

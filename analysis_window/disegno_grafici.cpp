@@ -20,8 +20,8 @@ void Disegna(QPainter& pittore, QPoint dove, QSize dimensione, const analisi::An
     grafico.setAttribute(Qt::WA_DontShowOnScreen);
     grafico.Mostra(std::make_shared<const analisi::AnalisiProgetto>(a));
     grafico.resize(dimensione);
-    // Shown off screen and its posted layout run, so that a chart's axes and
-    // series stand where a window would have them.
+    // Shown off screen and its posted layout run, so that it stands as a
+    // window would have it.
     grafico.show();
     QCoreApplication::sendPostedEvents();
     if constexpr (std::is_same_v<Grafico, CartaSmith>) {
@@ -31,8 +31,7 @@ void Disegna(QPainter& pittore, QPoint dove, QSize dimensione, const analisi::An
         grafico.DisegnaVettori(pittore);
         pittore.restore();
     } else {
-        // As a widget: a chart view's own render() draws its scene, not the view.
-        grafico.QWidget::render(&pittore, dove, QRegion(), QWidget::DrawChildren);
+        grafico.render(&pittore, dove, QRegion(), QWidget::DrawChildren);
     }
 }
 

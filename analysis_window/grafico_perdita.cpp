@@ -1,29 +1,22 @@
 #include "analysis_window/grafico_perdita.h"
 
+#include <QEvent>
 #include <QFontMetricsF>
-#include <QGraphicsItem>
-#include <QGraphicsLayout>
-#include <QGraphicsLineItem>
-#include <QGraphicsScene>
-#include <QLegendMarker>
-#include <QLineSeries>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
-#include <QValueAxis>
+#include <QRegion>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <tuple>
 #include <utility>
 
 #include "analysis/riflessione.h"
 #include "analysis_window/colori_marcatori.h"
-#include "analysis_window/curva_densa.h"
 #include "analysis_window/testi_analisi.h"
 #include "plotting/asse_perdita.h"
-#include "plotting/tacche.h"
 
 namespace finestra_analisi {
 
@@ -36,13 +29,22 @@ const QColor ColoreBordi(200, 0, 0);
 const QColor ColorePuntatore(60, 60, 60);
 const QColor ColoreInserzione(0, 130, 60);
 const QColor ColoreMisura(150, 0, 150);
+const QColor ColoreTesti(0x40, 0x40, 0x44);
+const QColor ColoreGriglia(0xe2, 0xe2, 0xe2);
+const QColor ColoreAssi(0xd6, 0xd6, 0xd6);
+
+const QList<qreal> TrattiniLimite{7.5, 1.5};
+const QList<qreal> TrattiniBordi{2.4, 1.2};
 
 constexpr int TaccheF = 6;  // about as many, fewer where the labels are wide
 constexpr int TaccheDb = 6;
-constexpr double MezzaPotenzaDb = 3;  // the insertion loss's rise at the band's edges
+constexpr double MezzaPotenzaDb = 3;       // the insertion loss's rise at the band's edges
 constexpr double VicinanzaMarcatore = 10;  // px: how near a right click must be
-constexpr double IntervalloMinimo = 1E-290;  // MHz, the narrowest sweep Qt's mapping keeps finite
+constexpr double IntervalloMinimo = 1E-290;  // MHz, the narrowest sweep whose pixels stay finite
 constexpr double ValoreMassimo = 1E290;      // MHz, the largest
+constexpr double PuntaMarcatore = 8;  // px, a marker's triangle's height
+constexpr double LunghezzaFreccia = 16;
+constexpr double MetaFreccia = 8;
 
 // Greyed, for figures older than the fields.
 QColor Attenuato(const QColor& colore)
@@ -51,288 +53,32 @@ QColor Attenuato(const QColor& colore)
     return QColor::fromRgb(grigio + (255 - grigio) / 2, grigio + (255 - grigio) / 2, grigio + (255 - grigio) / 2);
 }
 
-QLineSeries* Serie(QChart* grafico, const QString& nome)
+// Within the axis, a gap where there is no figure.
+double Entro(double valore, double cima) { return std::isnan(valore) ? valore : std::clamp(valore, 0.0, cima); }
+
+// Round ticks over 0 … cima, or one step across it.
+grafica::Tacche TaccheVerticali(double cima)
 {
-    auto* serie = new QLineSeries(grafico);
-    serie->setName(nome);
-    grafico->addSeries(serie);
-    return serie;
+    return grafica::TaccheTonde(0, cima, TaccheDb)
+        .value_or(grafica::Tacche{.Passo = cima, .Esponente = 0, .Prima = 0, .Decimali = 0, .CifreSignificative = 2});
 }
 
-// What the axis writes at its ticks: plain decimals with the places that
-// tell the ticks apart, or E notation outside 1E-4 … 1E7, as every other
-// figure of the window.
-bool InNotazioneE(double minimo, double massimo)
-{
-    const double ampiezza = std::max(std::fabs(minimo), std::fabs(massimo));
-    return ampiezza >= 1E7 || ampiezza < 1E-4;
-}
-
-QString FormatoEtichette(const grafica::Tacche& t, double minimo, double massimo)
-{
-    const QLocale c = QLocale::c();
-    if (InNotazioneE(minimo, massimo)) {
-        return QStringLiteral("%.") + c.toString(std::max(0, t.CifreSignificative - 1)) + QStringLiteral("E");
-    }
-    return QStringLiteral("%.") + c.toString(t.Decimali) + QStringLiteral("f");
-}
-
-// A label as FormatoEtichette has the axis write it, to measure its width.
-QString TestoEtichetta(const grafica::Tacche& t, double minimo, double massimo, double valore)
-{
-    const QLocale c = QLocale::c();
-    if (InNotazioneE(minimo, massimo)) {
-        return c.toString(valore, 'E', std::max(0, t.CifreSignificative - 1));
-    }
-    return c.toString(valore, 'f', t.Decimali);
-}
-
-void ImpostaTacche(QValueAxis* asse, double passo, double prima)
-{
-    if (asse->tickInterval() != passo) {
-        asse->setTickInterval(passo);
-    }
-    if (asse->tickAnchor() != prima) {
-        asse->setTickAnchor(prima);
-    }
-}
-
-// The range and its ticks. Qt lays out a tick for every step of the range
-// at each change, so a step grows before the range does and shrinks after
-// it: no state between holds more ticks than the two ends. Qt also takes an
-// end that moved by less than its own tolerance for one that stayed: a sweep
-// that narrow goes through a far range on its way, with a step as wide.
-void ImpostaAsse(QValueAxis* asse, double minimo, double massimo, const grafica::Tacche& t, const QString& formato)
-{
-    const bool primaIlPasso = t.Passo >= asse->tickInterval();
-    if (primaIlPasso) {
-        ImpostaTacche(asse, t.Passo, t.Prima);
-    }
-    if (asse->min() != minimo || asse->max() != massimo) {
-        asse->setRange(minimo, massimo);
-        if (asse->min() != minimo || asse->max() != massimo) {
-            const double lontano = std::fabs(minimo) + std::fabs(massimo) + 1;
-            asse->setTickInterval(3 * lontano);
-            asse->setRange(minimo - lontano, massimo + lontano);
-            asse->setRange(minimo, massimo);
-        }
-    }
-    ImpostaTacche(asse, t.Passo, t.Prima);
-    if (asse->labelFormat() != formato) {
-        asse->setLabelFormat(formato);
-    }
-}
-
-// A band's edges as vertical lines from 0 to the axis top, each one that
-// lies within the sweep; an edge beyond it, or none, an empty series.
-void MostraBordi(std::array<QLineSeries*, 2> serie, const analisi::Banda& banda, double fMin, double fMax, double cima)
-{
-    for (const auto& [linea, bordo] : {std::pair{serie[0], banda.Inferiore}, std::pair{serie[1], banda.Superiore}}) {
-        const QList<QPointF> verticale = bordo && *bordo >= fMin && *bordo <= fMax
-                                             ? QList<QPointF>{{*bordo, 0}, {*bordo, cima}}
-                                             : QList<QPointF>{};
-        if (verticale != linea->points()) {
-            linea->replace(verticale);
-        }
-    }
-}
+// What a pen covers round a line: its width and its antialiasing.
+QRectF IntornoLinea(const QLineF& linea) { return QRectF(linea.p1(), linea.p2()).normalized().adjusted(-2, -2, 2, 2); }
 
 }  // namespace
 
-// A fixed marker: a small triangle pointing down at its point of the curve,
-// its number above.
-class SegnoMarcatore : public QGraphicsItem {
-public:
-    explicit SegnoMarcatore(QGraphicsItem* genitore) : QGraphicsItem(genitore) { setZValue(20); }
-
-    void Imposta(std::size_t numero, const QColor& colore)
-    {
-        const QString testo = QLocale::c().toString(static_cast<qulonglong>(numero));
-        // The same mark again is not drawn again: every edit sets them all.
-        if (testo == numero_ && colore == colore_) {
-            return;
-        }
-        colore_ = colore;
-        if (testo != numero_) {
-            prepareGeometryChange();
-            numero_ = testo;
-            Misura();
-        }
-        update();
-    }
-
-    QRectF boundingRect() const override { return ingombro_; }
-
-    void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override
-    {
-        p->setRenderHint(QPainter::Antialiasing);
-        p->setPen(QPen(Qt::black, 0.8));
-        p->setBrush(colore_);
-        const QPointF triangolo[] = {{0, 0}, {-5, -Punta}, {5, -Punta}};
-        p->drawPolygon(triangolo, 3);
-        p->setFont(font_);
-        p->setPen(colore_);
-        const QFontMetricsF misure(font_);
-        p->drawText(QRectF(-20, -Punta - misure.height() - 1, 40, misure.height()), Qt::AlignCenter, numero_);
-    }
-
-    void ImpostaCarattere(const QFont& carattere)
-    {
-        prepareGeometryChange();
-        font_ = carattere;
-        font_.setBold(true);
-        Misura();
-    }
-
-private:
-    void Misura()
-    {
-        const QFontMetricsF misure(font_);
-        const double larghezza = std::max(12.0, misure.horizontalAdvance(numero_) + 4);
-        ingombro_ = {-larghezza / 2, -Punta - misure.height() - 1, larghezza, Punta + misure.height() + 2};
-    }
-
-    static constexpr double Punta = 8;
-    QString numero_;
-    QColor colore_;
-    QFont font_;
-    QRectF ingombro_;  // the triangle and the number over it
-};
-
-// A band edge beyond the sweep: a mark on the plot's border, and an arrow
-// from it pointing out, the way the edge lies.
-class FrecciaBordo : public QGraphicsItem {
-public:
-    FrecciaBordo(QGraphicsItem* genitore, bool versoSinistra) : QGraphicsItem(genitore), sinistra_(versoSinistra)
-    {
-        setZValue(15);
-    }
-
-    void ImpostaColore(const QColor& colore)
-    {
-        colore_ = colore;
-        update();
-    }
-
-    QRectF boundingRect() const override { return {sinistra_ ? -2.0 : -Lunghezza - 2, -Meta - 1, Lunghezza + 4, 2 * Meta + 2}; }
-
-    void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override
-    {
-        p->setRenderHint(QPainter::Antialiasing);
-        const double verso = sinistra_ ? 1 : -1;  // from the border into the plot
-        QPen penna(colore_, 2);
-        penna.setCapStyle(Qt::FlatCap);
-        p->setPen(penna);
-        p->drawLine(QPointF(0, -Meta), QPointF(0, Meta));
-        p->drawLine(QPointF(verso * Lunghezza, 0), QPointF(verso * 4, 0));
-        p->setPen(Qt::NoPen);
-        p->setBrush(colore_);
-        const QPointF punta[] = {{verso * 1, 0}, {verso * 7, -4}, {verso * 7, 4}};
-        p->drawPolygon(punta, 3);
-    }
-
-private:
-    static constexpr double Lunghezza = 16;
-    static constexpr double Meta = 8;
-    bool sinistra_;
-    QColor colore_;
-};
-
-// The chart given at construction: one made by default and then replaced by
-// setChart would be left to nobody.
-GraficoPerdita::GraficoPerdita(QWidget* genitore) : QChartView(new QChart, genitore)
+GraficoPerdita::GraficoPerdita(QWidget* genitore) : QWidget(genitore)
 {
     setAccessibleName(QStringLiteral("Perdita di ritorno"));
-    // No antialiasing for the grid, ticks and straight lines: a hairline on
-    // the pixel grid is crisp, where a blended one cost a pass over every
-    // pixel it touched. The curves and marks antialias themselves.
-    setRenderHint(QPainter::Antialiasing, false);
+    // It paints every pixel of its own, white where nothing else is.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
-    // No item here takes the pointer: the view reads it itself.
-    setInteractive(false);
-    // Items move with every pointer move: no index to rebuild for them.
-    scene()->setItemIndexMethod(QGraphicsScene::NoIndex);
     setMouseTracking(true);
-    viewport()->setMouseTracking(true);
     setMinimumSize(360, 225);
-
-    QChart* grafico = chart();
-    grafico->setMargins(QMargins(4, 4, 8, 4));
-    // Fixed names: what changes with an edit goes in the results, so the legend is never laid out again.
-    perdita_ = Serie(grafico, QStringLiteral("ideale"));
-    vocePerdite_ = Serie(grafico, QStringLiteral("con perdite"));
-    voceMisura_ = Serie(grafico, QStringLiteral("misura"));
-    limite_ = Serie(grafico, QStringLiteral("Limite VSWR"));
-    bordoInferiore_ = Serie(grafico, QStringLiteral("Bordi della banda"));
-    bordoSuperiore_ = Serie(grafico, QString());
-    voceInserzione_ = Serie(grafico, QStringLiteral("Perdita di inserzione"));
-    mezzaInferiore_ = Serie(grafico, QStringLiteral("Bordi a \u22123 dB"));
-    mezzaSuperiore_ = Serie(grafico, QString());
-
-    asseF_ = new QValueAxis(grafico);
-    asseF_->setTitleText(QStringLiteral("f [MHz]"));
-    asseDb_ = new QValueAxis(grafico);
-    asseDb_->setTitleText(QStringLiteral("Perdita di ritorno [dB]"));
-    asseIl_ = new QValueAxis(grafico);
-    asseIl_->setTitleText(QStringLiteral("Perdita di inserzione [dB]"));
-    for (QValueAxis* asse : {asseF_, asseDb_, asseIl_}) {
-        // A step before the dynamic ticks: with none, Qt would never reach the range's end.
-        asse->setRange(0, 1);
-        asse->setTickInterval(1);
-        asse->setTickAnchor(0);
-        asse->setTickType(QValueAxis::TicksDynamic);
-    }
-    grafico->addAxis(asseF_, Qt::AlignBottom);
-    grafico->addAxis(asseDb_, Qt::AlignLeft);
-    grafico->addAxis(asseIl_, Qt::AlignRight);
-    // Its own ticks, not a second grid over the return loss's.
-    asseIl_->setGridLineVisible(false);
-    for (QValueAxis* asse : {asseF_, asseDb_, asseIl_}) {
-        // The theme's lines as hairlines, drawn alike, whose outlines Qt need not stroke at each repaint.
-        QPen griglia = asse->gridLinePen();
-        griglia.setWidth(0);
-        asse->setGridLinePen(griglia);
-        QPen linea = asse->linePen();
-        linea.setWidth(0);
-        asse->setLinePen(linea);
-    }
-    for (QAbstractSeries* serie : grafico->series()) {
-        const bool inserzione = serie == voceInserzione_ || serie == mezzaInferiore_ || serie == mezzaSuperiore_;
-        serie->attachAxis(asseF_);
-        serie->attachAxis(inserzione ? asseIl_ : asseDb_);
-    }
-    // One entry for both edges.
-    for (QLineSeries* serie : {bordoSuperiore_, mezzaSuperiore_}) {
-        for (QLegendMarker* voce : grafico->legend()->markers(serie)) {
-            voce->setVisible(false);
-        }
-    }
-    // Beside the plot: its height is what the window is short of.
-    grafico->legend()->setAlignment(Qt::AlignRight);
-    grafico->layout()->setContentsMargins(2, 2, 2, 2);
-    grafico->setBackgroundRoundness(0);
-    // The theme's white as a plain brush: its white-to-white gradient is
-    // filled span by span, handed to other threads and waited for at every repaint.
-    grafico->setBackgroundBrush(Qt::white);
-
-    curva_ = new CurvaDensa(grafico);
-    curvaPerdite_ = new CurvaDensa(grafico);
-    curvaInserzione_ = new CurvaDensa(grafico);
-    curvaMisura_ = new CurvaDensa(grafico);
-    puntatore_ = new QGraphicsLineItem(grafico);
-    // A hairline: drawn as a cosmetic 1 px pen is, and its outline is its line, not a stroke worked out.
-    puntatore_->setPen(QPen(ColorePuntatore, 0));
-    puntatore_->setZValue(18);
-    puntatore_->hide();
-    frecce_ = {new FrecciaBordo(grafico, true), new FrecciaBordo(grafico, false)};
-    for (FrecciaBordo* freccia : frecce_) {
-        freccia->hide();
-    }
-    connect(grafico, &QChart::plotAreaChanged, this, [this] {
-        Traccia();
-        Riposiziona();
-    });
-    Colora();
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    grassetto_ = font();
+    grassetto_.setBold(true);
     Svuota();
 }
 
@@ -340,8 +86,8 @@ void GraficoPerdita::Mostra(std::shared_ptr<const analisi::AnalisiProgetto> anal
 {
     const double fMin = analisi->Scelte.FMin;
     const double fMax = analisi->Scelte.FMax;
-    // Qt maps a value to a pixel through the range's width and its inverse:
-    // a sweep beyond what they hold is left undrawn, not drawn wrong.
+    // A value becomes a pixel through the range's width and its inverse: a
+    // sweep beyond what they hold is left undrawn, not drawn wrong.
     if (!(fMax - fMin >= IntervalloMinimo && std::fmax(std::fabs(fMin), std::fabs(fMax)) <= ValoreMassimo)) {
         Svuota();
         setAccessibleDescription(FraseBanda(*analisi));
@@ -350,7 +96,6 @@ void GraficoPerdita::Mostra(std::shared_ptr<const analisi::AnalisiProgetto> anal
     analisi_ = std::move(analisi);
     const analisi::AnalisiProgetto& a = *analisi_;
     const double soglia = analisi::PerditaRitorno(analisi::ModuloDaRapportoOndeStazionarie(a.Scelte.VswrLimite));
-
     double picco = 0;
     for (const analisi::PuntoFrequenza& punto : a.Spazzata) {
         if (!std::isnan(punto.PerditaRitorno)) {
@@ -364,62 +109,34 @@ void GraficoPerdita::Mostra(std::shared_ptr<const analisi::AnalisiProgetto> anal
     disegnati.reserve(static_cast<qsizetype>(a.Spazzata.size()));
     for (std::size_t i = 0; i < a.Spazzata.size(); ++i) {
         punti.append(QPointF(a.Spazzata[i].F, Altezza(i)));
-        disegnati.append(QPointF(a.Spazzata[i].F, std::isnan(a.Spazzata[i].PerditaRitorno) ? a.Spazzata[i].PerditaRitorno
-                                                                                              : Altezza(i)));
+        disegnati.append(QPointF(a.Spazzata[i].F, Entro(a.Spazzata[i].PerditaRitorno, cima_)));
     }
+    // The same list as before, kept, so the curve knows it has nothing to do.
     if (disegnati != puntiIdeale_) {
         puntiIdeale_ = std::move(disegnati);
     }
-    // Kept here, not in the series: Qt works a series' outline out again
-    // at every change of its points, of the axes and of the plot area.
     puntiCurva_ = std::move(punti);
-    Tacche();
-    for (QValueAxis* asse : {asseF_, asseDb_}) {
-        if (!asse->labelsVisible()) {
-            asse->setLabelsVisible(true);
-        }
-    }
-    const QList<QPointF> linea{{fMin, soglia}, {fMax, soglia}};
-    if (linea != limite_->points()) {
-        limite_->replace(linea);
-    }
-    MostraBordi({bordoInferiore_, bordoSuperiore_}, a.EsitoBanda, fMin, fMax, cima_);
-    MostraAggiunte();
-    frecce_[0]->setVisible(a.EsitoBanda.Inferiore && *a.EsitoBanda.Inferiore < fMin);
-    frecce_[1]->setVisible(a.EsitoBanda.Superiore && *a.EsitoBanda.Superiore > fMax);
     ultimoPuntato_.reset();
-    MostraPuntatore(std::nullopt);
-    // Where they are on the new sweep, until the window says where they go:
-    // hidden and shown again, each would be drawn again where nothing moved.
-    MostraMarcatori(std::vector<std::size_t>(indiciMarcatori_));
+    indicePuntatore_.reset();
+    // Where they are on the new sweep, until the window says where they go.
+    std::erase_if(indiciMarcatori_, [&a](std::size_t i) { return i >= a.Spazzata.size(); });
+    Disponi();
     setAccessibleDescription(FraseBanda(a));
 }
 
 void GraficoPerdita::Svuota()
 {
     analisi_.reset();
-    for (QLineSeries* serie : {perdita_, limite_, bordoInferiore_, bordoSuperiore_}) {
-        serie->clear();
-    }
     puntiIdeale_.clear();
     puntiCurva_.clear();
     perdite_.clear();
     misura_.clear();
     mezzaPotenza_ = {};
-    MostraAggiunte();
-    for (FrecciaBordo* freccia : frecce_) {
-        freccia->hide();
-    }
-    // No figures on the axes either while nothing is drawn against them.
-    for (QValueAxis* asse : {asseF_, asseDb_}) {
-        asse->setLabelsVisible(false);
-    }
+    cima_ = 1;
     ultimoPuntato_.reset();
-    MostraPuntatore(std::nullopt);
-    MostraMarcatori({});
-    // The axes it was built with: nothing left of a design that has gone.
-    asseF_->setRange(0, 1);
-    asseDb_->setRange(0, 1);
+    indicePuntatore_.reset();
+    indiciMarcatori_.clear();
+    Disponi();
     setAccessibleDescription(QString());
 }
 
@@ -430,20 +147,36 @@ double GraficoPerdita::Altezza(std::size_t indice) const
     return std::isnan(perdita) ? 0 : std::clamp(perdita, 0.0, cima_);
 }
 
-void GraficoPerdita::Tacche()
+QColor GraficoPerdita::Colore(const QColor& colore) const { return attenuato_ ? Attenuato(colore) : colore; }
+
+void GraficoPerdita::MostraPerdite(std::vector<analisi::PuntoPerdite> punti, const analisi::Banda& mezzaPotenza)
 {
+    perdite_ = std::move(punti);
+    mezzaPotenza_ = mezzaPotenza;
+    Disponi();
+}
+
+void GraficoPerdita::MostraMisura(std::vector<analisi::PuntoMisura> punti)
+{
+    misura_ = std::move(punti);
+    Disponi();
+}
+
+AsseGrafico GraficoPerdita::AsseF(double larghezza) const
+{
+    const QString titolo = QStringLiteral("f [MHz]");
     if (!analisi_) {
-        return;
+        return Asse(titolo, 0, 1, {.Passo = 1, .Esponente = 0, .Prima = 0, .Decimali = 0, .CifreSignificative = 1}, false);
     }
     const double fMin = analisi_->Scelte.FMin;
     const double fMax = analisi_->Scelte.FMax;
     // As many ticks as the widest label leaves room for.
-    const double larghezzaArea = chart()->plotArea().width();
+    const QFontMetricsF misure(font());
     std::optional<grafica::Tacche> tacche = grafica::TaccheTonde(fMin, fMax, TaccheF);
-    for (int quante = TaccheF - 1; tacche && quante >= 2 && larghezzaArea > 0; --quante) {
-        const QString esempio = TestoEtichetta(*tacche, fMin, fMax, tacche->Prima + tacche->Passo);
-        const double larghezza = QFontMetricsF(asseF_->labelsFont()).horizontalAdvance(esempio);
-        if (larghezzaArea * tacche->Passo / (fMax - fMin) >= 1.5 * larghezza) {
+    for (int quante = TaccheF - 1; tacche && quante >= 2 && larghezza > 0; --quante) {
+        const AsseGrafico prova = Asse(titolo, fMin, fMax, *tacche, true);
+        const double largo = prova.Etichette.size() > 1 ? misure.horizontalAdvance(prova.Etichette[1]) : 0;
+        if (larghezza * tacche->Passo / (fMax - fMin) >= 1.5 * largo) {
             break;
         }
         if (const auto meno = grafica::TaccheTonde(fMin, fMax, quante)) {
@@ -453,54 +186,10 @@ void GraficoPerdita::Tacche()
     // A range no round step fits is one step wide.
     const grafica::Tacche unaSola{.Passo = fMax - fMin, .Esponente = 0, .Prima = fMin, .Decimali = 0,
                                    .CifreSignificative = 17};
-    const grafica::Tacche& f = tacche ? *tacche : unaSola;
-    ImpostaAsse(asseF_, fMin, fMax, f, FormatoEtichette(f, fMin, fMax));
-    const grafica::Tacche db = grafica::TaccheTonde(0, cima_, TaccheDb).value_or(
-        grafica::Tacche{.Passo = cima_, .Esponente = 0, .Prima = 0, .Decimali = 0, .CifreSignificative = 2});
-    ImpostaAsse(asseDb_, 0, cima_, db, FormatoEtichette(db, 0, cima_));
+    return Asse(titolo, fMin, fMax, tacche ? *tacche : unaSola, true);
 }
 
-void GraficoPerdita::Traccia()
-{
-    const CurvaDensa::Assi db{.xMin = asseF_->min(), .xMax = asseF_->max(), .yMin = asseDb_->min(), .yMax = asseDb_->max()};
-    const QRectF area = chart()->plotArea();
-    curva_->Imposta(area, puntiIdeale_, db);
-    curvaPerdite_->Imposta(area, puntiPerdite_, db);
-    curvaMisura_->Imposta(area, puntiMisura_, db);
-    curvaInserzione_->Imposta(area, puntiInserzione_,
-                              {.xMin = asseF_->min(), .xMax = asseF_->max(), .yMin = asseIl_->min(), .yMax = asseIl_->max()});
-}
-
-void GraficoPerdita::MostraPerdite(std::vector<analisi::PuntoPerdite> punti, const analisi::Banda& mezzaPotenza)
-{
-    perdite_ = std::move(punti);
-    mezzaPotenza_ = mezzaPotenza;
-    MostraAggiunte();
-}
-
-void GraficoPerdita::MostraMisura(std::vector<analisi::PuntoMisura> punti)
-{
-    misura_ = std::move(punti);
-    MostraAggiunte();
-}
-
-namespace {
-
-// Within the axis, a gap where there is no figure.
-double Entro(double valore, double cima) { return std::isnan(valore) ? valore : std::clamp(valore, 0.0, cima); }
-
-// A legend entry shown only while its curve is: a change of what is shown
-// lays the chart out again, and only then.
-void Mostrato(QLineSeries* serie, bool mostrato)
-{
-    if (serie->isVisible() != mostrato) {
-        serie->setVisible(mostrato);
-    }
-}
-
-}  // namespace
-
-void GraficoPerdita::MostraAggiunte()
+void GraficoPerdita::Disponi()
 {
     const bool conPerdite = analisi_ && !perdite_.empty();
     const bool conMisura = analisi_ && !misura_.empty();
@@ -515,7 +204,7 @@ void GraficoPerdita::MostraAggiunte()
         }
     }
     // The −3 dB level off the top border, the curve filling the axis.
-    cimaIl_ = grafica::CimaAssePerdita(picco, std::isfinite(minimo) ? minimo + MezzaPotenzaDb : 0);
+    cimaIl_ = conPerdite ? grafica::CimaAssePerdita(picco, std::isfinite(minimo) ? minimo + MezzaPotenzaDb : 0) : 1;
     if (conPerdite) {
         for (const analisi::PuntoPerdite& p : perdite_) {
             perdite.append(QPointF(p.F, Entro(p.PerditaRitorno, cima_)));
@@ -527,34 +216,147 @@ void GraficoPerdita::MostraAggiunte()
             misura.append(QPointF(p.F, Entro(p.PerditaRitorno, cima_)));
         }
     }
-    if (perdite != puntiPerdite_) {
-        puntiPerdite_ = std::move(perdite);
+    for (auto [vecchi, nuovi] : {std::pair{&puntiPerdite_, &perdite}, std::pair{&puntiInserzione_, &inserzione},
+                                 std::pair{&puntiMisura_, &misura}}) {
+        if (*nuovi != *vecchi) {
+            *vecchi = std::move(*nuovi);
+        }
     }
-    if (inserzione != puntiInserzione_) {
-        puntiInserzione_ = std::move(inserzione);
-    }
-    if (misura != puntiMisura_) {
-        puntiMisura_ = std::move(misura);
-    }
-    if (asseIl_->isVisible() != conPerdite) {
-        asseIl_->setVisible(conPerdite);
-    }
-    // Hidden, the range it was built with: nothing left of a curve that has gone.
+
     const grafica::Tacche nessuna{.Passo = 1, .Esponente = 0, .Prima = 0, .Decimali = 0, .CifreSignificative = 1};
-    const grafica::Tacche t = conPerdite ? grafica::TaccheTonde(0, cimaIl_, TaccheDb).value_or(grafica::Tacche{
-                                               .Passo = cimaIl_, .Esponente = 0, .Prima = 0, .Decimali = 0,
-                                               .CifreSignificative = 2})
-                                         : nessuna;
-    const double cima = conPerdite ? cimaIl_ : 1;
-    ImpostaAsse(asseIl_, 0, cima, t, FormatoEtichette(t, 0, cima));
-    MostraBordi({mezzaInferiore_, mezzaSuperiore_}, conPerdite ? mezzaPotenza_ : analisi::Banda{}, asseF_->min(),
-                asseF_->max(), cimaIl_);
-    // The second edge's series stays as it is: its entry is the first's, hidden for good.
-    for (QLineSeries* serie : {vocePerdite_, voceInserzione_, mezzaInferiore_}) {
-        Mostrato(serie, conPerdite);
+    const AsseGrafico db = analisi_ ? Asse(QStringLiteral("Perdita di ritorno [dB]"), 0, cima_, TaccheVerticali(cima_), true)
+                                    : Asse(QStringLiteral("Perdita di ritorno [dB]"), 0, 1, nessuna, false);
+    AsseGrafico il = conPerdite ? Asse(QStringLiteral("Perdita di inserzione [dB]"), 0, cimaIl_, TaccheVerticali(cimaIl_), true)
+                                : Asse(QStringLiteral("Perdita di inserzione [dB]"), 0, 1, nessuna, false);
+    il.Visibile = conPerdite;
+    // Fixed names: what changes with an edit goes in the results.
+    const std::vector<VoceGrafico> voci{
+        {QStringLiteral("ideale"), Colore(ColoreCurva), true},
+        {QStringLiteral("con perdite"), Colore(ColorePerdite), conPerdite},
+        {QStringLiteral("misura"), Colore(ColoreMisura), conMisura},
+        {QStringLiteral("Limite VSWR"), Colore(ColoreLimite), true},
+        {QStringLiteral("Bordi della banda"), Colore(ColoreBordi), true},
+        {QStringLiteral("Perdita di inserzione"), Colore(ColoreInserzione), conPerdite},
+        {QStringLiteral("Bordi a \u22123 dB"), Colore(ColoreInserzione), conPerdite},
+    };
+    DisposizionePerdita nuova =
+        DisponiPerdita(size(), font(), db, il, [this](double larghezza) { return AsseF(larghezza); }, voci);
+    if (nuova != disposizione_) {
+        disposizione_ = std::move(nuova);
+        update();
     }
-    Mostrato(voceMisura_, conMisura);
-    Traccia();
+
+    const QRectF& area = disposizione_.Area;
+    const CurvaDensa::Assi assiDb{.xMin = disposizione_.F.Minimo, .xMax = disposizione_.F.Massimo, .yMin = 0,
+                                  .yMax = disposizione_.Db.Massimo};
+    const CurvaDensa::Assi assiIl{.xMin = disposizione_.F.Minimo, .xMax = disposizione_.F.Massimo, .yMin = 0,
+                                  .yMax = disposizione_.Il.Massimo};
+    const std::array<std::pair<const QList<QPointF>*, QColor>, 4> dati{
+        std::pair{&puntiIdeale_, ColoreCurva}, std::pair{&puntiPerdite_, ColorePerdite},
+        std::pair{&puntiInserzione_, ColoreInserzione}, std::pair{&puntiMisura_, ColoreMisura}};
+    for (std::size_t k = 0; k < curve_.size(); ++k) {
+        // A thin cosmetic pen: the fast path at any scale.
+        QPen penna(Colore(dati[k].second), 1);
+        penna.setCosmetic(true);
+        const bool nuovaPenna = penna != curve_[k].Penna();
+        curve_[k].ImpostaPenna(penna);
+        const QRectF prima = curve_[k].Ingombro();
+        if (curve_[k].Imposta(area, *dati[k].first, k == 2 ? assiIl : assiDb) || (nuovaPenna && !curve_[k].Vuota())) {
+            update(prima.toAlignedRect());
+            update(curve_[k].Ingombro().toAlignedRect());
+        }
+    }
+    PosaSegni();
+}
+
+GraficoPerdita::Segno GraficoPerdita::Marcatore(std::size_t numero, std::size_t indice) const
+{
+    Segno s{.tipo = Segno::Tipo::Marcatore,
+            .linea = QLineF(Posizione(analisi_->Spazzata[indice].F, Altezza(indice)), QPointF()),
+            .colore = Colore(ColoreMarcatore(numero)),
+            .numero = QLocale::c().toString(static_cast<qulonglong>(numero))};
+    const QFontMetricsF misure(grassetto_);
+    const double largo = std::max(12.0, misure.horizontalAdvance(s.numero) + 4);
+    const QPointF& p = s.linea.p1();
+    s.ingombro = QRectF(p.x() - largo / 2, p.y() - PuntaMarcatore - misure.height() - 1, largo,
+                        PuntaMarcatore + misure.height() + 2)
+                     .adjusted(-1, -1, 1, 1);
+    return s;
+}
+
+void GraficoPerdita::PosaSegni()
+{
+    std::vector<Segno> segni;
+    Linee linee;
+    const QRectF& area = disposizione_.Area;
+    if (analisi_) {
+        const analisi::AnalisiProgetto& a = *analisi_;
+        const double fMin = a.Scelte.FMin;
+        const double fMax = a.Scelte.FMax;
+        const double soglia = analisi::PerditaRitorno(analisi::ModuloDaRapportoOndeStazionarie(a.Scelte.VswrLimite));
+        const auto linea = [&segni](QLineF l, const QColor& c, const QList<qreal>& trattini) {
+            segni.push_back({.tipo = Segno::Tipo::Tratteggio, .linea = l, .colore = c, .trattini = trattini,
+                             .ingombro = IntornoLinea(l)});
+        };
+        // The limit's line, where it lies within the axis.
+        if (soglia >= 0 && soglia <= cima_) {
+            linee.Limite = soglia;
+            const double y = Posizione(fMin, soglia).y();
+            linea(QLineF(area.left(), y, area.right(), y), Colore(ColoreLimite), TrattiniLimite);
+        }
+        const auto bordi = [&](const analisi::Banda& banda, const QColor& colore, std::array<std::optional<double>, 2>& dove) {
+            for (const auto& [k, bordo] : {std::pair{0, banda.Inferiore}, std::pair{1, banda.Superiore}}) {
+                if (bordo && *bordo >= fMin && *bordo <= fMax) {
+                    dove[k] = *bordo;
+                    const double x = Posizione(*bordo, 0).x();
+                    linea(QLineF(x, area.top(), x, area.bottom()), colore, TrattiniBordi);
+                }
+            }
+        };
+        bordi(a.EsitoBanda, Colore(ColoreBordi), linee.Bordi);
+        if (!perdite_.empty()) {
+            bordi(mezzaPotenza_, Colore(ColoreInserzione), linee.BordiMezzaPotenza);
+        }
+        // An edge beyond the sweep: an arrow at the border the way it lies.
+        const double y = Posizione(fMin, std::min(soglia, cima_)).y();
+        if (a.EsitoBanda.Inferiore && *a.EsitoBanda.Inferiore < fMin) {
+            const QPointF p(area.left(), y);
+            segni.push_back({.tipo = Segno::Tipo::FrecciaSinistra, .linea = QLineF(p, p), .colore = Colore(ColoreBordi),
+                             .ingombro = QRectF(p.x() - 2, p.y() - MetaFreccia - 1, LunghezzaFreccia + 4, 2 * MetaFreccia + 2)});
+        }
+        if (a.EsitoBanda.Superiore && *a.EsitoBanda.Superiore > fMax) {
+            const QPointF p(area.right(), y);
+            segni.push_back({.tipo = Segno::Tipo::FrecciaDestra, .linea = QLineF(p, p), .colore = Colore(ColoreBordi),
+                             .ingombro = QRectF(p.x() - LunghezzaFreccia - 2, p.y() - MetaFreccia - 1,
+                                                LunghezzaFreccia + 4, 2 * MetaFreccia + 2)});
+        }
+        if (indicePuntatore_) {
+            linee.Puntatore = a.Spazzata[*indicePuntatore_].F;
+            const double x = Posizione(*linee.Puntatore, 0).x();
+            const QLineF l(x, area.top(), x, area.bottom());
+            segni.push_back({.tipo = Segno::Tipo::Linea, .linea = l, .colore = ColorePuntatore, .ingombro = IntornoLinea(l)});
+        }
+        for (std::size_t n = 0; n < indiciMarcatori_.size(); ++n) {
+            segni.push_back(Marcatore(n + 1, indiciMarcatori_[n]));
+        }
+    }
+    linee_ = linee;
+    // Only what moved or changed is painted again, where it was and where it is.
+    std::vector<bool> restato(segni_.size(), false);
+    for (const Segno& s : segni) {
+        const auto uguale = std::find(segni_.begin(), segni_.end(), s);
+        if (uguale != segni_.end() && !restato[static_cast<std::size_t>(uguale - segni_.begin())]) {
+            restato[static_cast<std::size_t>(uguale - segni_.begin())] = true;
+        } else {
+            update(s.ingombro.toAlignedRect());
+        }
+    }
+    for (std::size_t k = 0; k < segni_.size(); ++k) {
+        if (!restato[k]) {
+            update(segni_[k].ingombro.toAlignedRect());
+        }
+    }
+    segni_ = std::move(segni);
 }
 
 void GraficoPerdita::MostraPuntatore(std::optional<std::size_t> indice)
@@ -562,108 +364,40 @@ void GraficoPerdita::MostraPuntatore(std::optional<std::size_t> indice)
     if (!analisi_ || (indice && *indice >= analisi_->Spazzata.size())) {
         indice.reset();
     }
-    indicePuntatore_ = indice;
-    if (!indice) {
-        puntatore_->hide();
-        return;
+    if (indice != indicePuntatore_) {
+        indicePuntatore_ = indice;
+        PosaSegni();
     }
-    const QRectF area = chart()->plotArea();
-    const double x = chart()->mapToPosition(QPointF(analisi_->Spazzata[*indice].F, 0), perdita_).x();
-    puntatore_->setLine(QLineF(x, area.top(), x, area.bottom()));
-    puntatore_->show();
 }
 
 void GraficoPerdita::MostraMarcatori(const std::vector<std::size_t>& indici)
 {
-    indiciMarcatori_.clear();
+    std::vector<std::size_t> validi;
     if (analisi_) {
-        for (const std::size_t i : indici) {
-            if (i < analisi_->Spazzata.size()) {
-                indiciMarcatori_.push_back(i);
-            }
-        }
+        std::copy_if(indici.begin(), indici.end(), std::back_inserter(validi),
+                     [this](std::size_t i) { return i < analisi_->Spazzata.size(); });
     }
-    while (segni_.size() < indiciMarcatori_.size()) {
-        auto* segno = new SegnoMarcatore(chart());
-        segno->ImpostaCarattere(font());
-        segni_.push_back(segno);
+    if (validi != indiciMarcatori_) {
+        indiciMarcatori_ = std::move(validi);
+        PosaSegni();
     }
-    for (std::size_t n = 0; n < segni_.size(); ++n) {
-        segni_[n]->setVisible(n < indiciMarcatori_.size());
-    }
-    Colora();
-    Riposiziona();
 }
 
 void GraficoPerdita::ImpostaAttenuato(bool attenuato)
 {
     if (attenuato != attenuato_) {
         attenuato_ = attenuato;
-        Colora();
+        Disponi();
     }
 }
 
-void GraficoPerdita::Colora()
+QPointF GraficoPerdita::Posizione(double f, double db) const
 {
-    const auto colore = [this](const QColor& c) { return attenuato_ ? Attenuato(c) : c; };
-    // The dense curve with a thin cosmetic pen: the fast path at any scale.
-    QPen curva(colore(ColoreCurva), 1);
-    curva.setCosmetic(true);
-    curva_->ImpostaPenna(curva);
-    // The series draws nothing; its legend entry takes the pen's colour.
-    curva.setStyle(Qt::NoPen);
-    perdita_->setPen(curva);
-    // Cosmetic 1 px dashes, as long as the wider pens' were: a wider or
-    // scaled dashed pen is stroked into a shape at every repaint.
-    QPen limite(colore(ColoreLimite), 1);
-    limite.setCosmetic(true);
-    limite.setDashPattern({7.5, 1.5});
-    limite_->setPen(limite);
-    QPen bordi(colore(ColoreBordi), 1);
-    bordi.setCosmetic(true);
-    bordi.setDashPattern({2.4, 1.2});
-    bordoInferiore_->setPen(bordi);
-    bordoSuperiore_->setPen(bordi);
-    for (FrecciaBordo* freccia : frecce_) {
-        freccia->ImpostaColore(colore(ColoreBordi));
-    }
-    // Beside the ideal curve, cosmetic and solid too: a dashed pen is drawn
-    // whole at every repaint, where a solid one is drawn only where it shows.
-    for (const auto& [voce, curvaDensa, base] :
-         {std::tuple{vocePerdite_, curvaPerdite_, ColorePerdite}, std::tuple{voceInserzione_, curvaInserzione_, ColoreInserzione},
-          std::tuple{voceMisura_, curvaMisura_, ColoreMisura}}) {
-        QPen penna(colore(base), 1);
-        penna.setCosmetic(true);
-        curvaDensa->ImpostaPenna(penna);
-        penna.setStyle(Qt::NoPen);
-        voce->setPen(penna);
-    }
-    QPen mezza(colore(ColoreInserzione), 1);
-    mezza.setCosmetic(true);
-    mezza.setDashPattern({2.4, 1.2});
-    mezzaInferiore_->setPen(mezza);
-    mezzaSuperiore_->setPen(mezza);
-    for (std::size_t n = 0; n < segni_.size(); ++n) {
-        segni_[n]->Imposta(n + 1, colore(ColoreMarcatore(n + 1)));
-    }
-}
-
-void GraficoPerdita::Riposiziona()
-{
-    MostraPuntatore(indicePuntatore_);
-    if (!analisi_) {
-        return;
-    }
-    for (std::size_t n = 0; n < indiciMarcatori_.size(); ++n) {
-        const std::size_t i = indiciMarcatori_[n];
-        segni_[n]->setPos(chart()->mapToPosition(QPointF(analisi_->Spazzata[i].F, Altezza(i)), perdita_));
-    }
-    const double soglia =
-        analisi::PerditaRitorno(analisi::ModuloDaRapportoOndeStazionarie(analisi_->Scelte.VswrLimite));
-    const QRectF area = chart()->plotArea();
-    const double y = chart()->mapToPosition(QPointF(analisi_->Scelte.FMin, std::min(soglia, cima_)), perdita_).y();
-    frecce_[0]->setPos(area.left(), y);
-    frecce_[1]->setPos(area.right(), y);
+    const QRectF& a = disposizione_.Area;
+    const AsseGrafico& x = disposizione_.F;
+    const AsseGrafico& y = disposizione_.Db;
+    return {a.left() + (f - x.Minimo) / (x.Massimo - x.Minimo) * a.width(),
+            a.bottom() - (db - y.Minimo) / (y.Massimo - y.Minimo) * a.height()};
 }
 
 std::optional<QPointF> GraficoPerdita::PosizionePunto(std::size_t indice) const
@@ -671,20 +405,155 @@ std::optional<QPointF> GraficoPerdita::PosizionePunto(std::size_t indice) const
     if (!analisi_ || indice >= analisi_->Spazzata.size()) {
         return std::nullopt;
     }
-    const QPointF nelGrafico = chart()->mapToPosition(QPointF(analisi_->Spazzata[indice].F, Altezza(indice)), perdita_);
-    return mapFromScene(chart()->mapToScene(nelGrafico));
+    return Posizione(analisi_->Spazzata[indice].F, Altezza(indice));
+}
+
+const QStaticText& GraficoPerdita::Statico(const TestoPosato& t)
+{
+    QHash<QString, QStaticText>& statici = statici_[t.Grassetto ? 1 : 0];
+    // The sweeps' labels come and go: the cache stays small.
+    if (statici.size() > 256) {
+        statici.clear();
+    }
+    auto trovato = statici.find(t.Testo);
+    if (trovato == statici.end()) {
+        QStaticText testo(t.Testo);
+        testo.setTextFormat(Qt::PlainText);
+        testo.setPerformanceHint(QStaticText::AggressiveCaching);
+        trovato = statici.insert(t.Testo, testo);
+    }
+    return *trovato;
+}
+
+void GraficoPerdita::paintEvent(QPaintEvent* evento)
+{
+    QPainter p(this);
+    Disegna(p, evento->region());
+}
+
+void GraficoPerdita::Disegna(QPainter& p, const QRegion& esposta)
+{
+    const auto tocca = [&esposta](const QRectF& r) { return esposta.intersects(r.toAlignedRect()); };
+    for (const QRect& r : esposta) {
+        p.fillRect(r, Qt::white);
+    }
+    // Grid and axes as hairlines on the pixel grid: crisp, with no blending.
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QPen(ColoreGriglia, 0));
+    for (const QLineF& l : disposizione_.Griglia) {
+        if (tocca(IntornoLinea(l))) {
+            p.drawLine(l);
+        }
+    }
+    p.setPen(QPen(ColoreAssi, 0));
+    for (const QLineF& l : disposizione_.LineeAssi) {
+        if (tocca(IntornoLinea(l))) {
+            p.drawLine(l);
+        }
+    }
+    for (const auto& [quadretto, colore] : disposizione_.Quadretti) {
+        if (tocca(quadretto.adjusted(-1, -1, 1, 1))) {
+            p.setPen(QPen(colore.darker(160), 0));
+            p.setBrush(colore);
+            p.drawRect(quadretto);
+        }
+    }
+    p.setPen(ColoreTesti);
+    for (const TestoPosato& t : disposizione_.Testi) {
+        if (!tocca(t.Rettangolo)) {
+            continue;
+        }
+        p.setFont(t.Grassetto ? grassetto_ : font());
+        const QStaticText& testo = Statico(t);
+        if (t.Verticale) {
+            p.save();
+            p.translate(t.Rettangolo.bottomLeft());
+            p.rotate(-90);
+            p.drawStaticText(QPointF(0, 0), testo);
+            p.restore();
+        } else {
+            p.drawStaticText(t.Rettangolo.topLeft(), testo);
+        }
+    }
+    for (const CurvaDensa& curva : curve_) {
+        if (!curva.Vuota() && tocca(curva.Ingombro())) {
+            curva.Disegna(p, esposta);
+        }
+    }
+    for (const Segno& s : segni_) {
+        if (tocca(s.ingombro)) {
+            DisegnaSegno(p, s);
+        }
+    }
+}
+
+void GraficoPerdita::DisegnaSegno(QPainter& p, const Segno& s) const
+{
+    p.save();
+    switch (s.tipo) {
+    case Segno::Tipo::Nessuno:
+        break;
+    case Segno::Tipo::Linea:
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(QPen(s.colore, 0));
+        p.drawLine(s.linea);
+        break;
+    case Segno::Tipo::Tratteggio: {
+        // Cosmetic 1 px dashes: a wider or scaled dashed pen is stroked into a shape at every repaint.
+        p.setRenderHint(QPainter::Antialiasing, false);
+        QPen penna(s.colore, 1);
+        penna.setCosmetic(true);
+        penna.setDashPattern(s.trattini);
+        p.setPen(penna);
+        p.drawLine(s.linea);
+        break;
+    }
+    case Segno::Tipo::FrecciaSinistra:
+    case Segno::Tipo::FrecciaDestra: {
+        // A mark on the border, and an arrow from it pointing out.
+        p.setRenderHint(QPainter::Antialiasing);
+        p.translate(s.linea.p1());
+        const double verso = s.tipo == Segno::Tipo::FrecciaSinistra ? 1 : -1;  // from the border into the plot
+        QPen penna(s.colore, 2);
+        penna.setCapStyle(Qt::FlatCap);
+        p.setPen(penna);
+        p.drawLine(QPointF(0, -MetaFreccia), QPointF(0, MetaFreccia));
+        p.drawLine(QPointF(verso * LunghezzaFreccia, 0), QPointF(verso * 4, 0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(s.colore);
+        const QPointF punta[] = {{verso * 1, 0}, {verso * 7, -4}, {verso * 7, 4}};
+        p.drawPolygon(punta, 3);
+        break;
+    }
+    case Segno::Tipo::Marcatore: {
+        // A small triangle pointing down at its point of the curve, its number above.
+        p.setRenderHint(QPainter::Antialiasing);
+        p.translate(s.linea.p1());
+        p.setPen(QPen(Qt::black, 0.8));
+        p.setBrush(s.colore);
+        const QPointF triangolo[] = {{0, 0}, {-5, -PuntaMarcatore}, {5, -PuntaMarcatore}};
+        p.drawPolygon(triangolo, 3);
+        p.setFont(grassetto_);
+        p.setPen(s.colore);
+        const double alto = QFontMetricsF(grassetto_).height();
+        p.drawText(QRectF(-20, -PuntaMarcatore - alto - 1, 40, alto), Qt::AlignCenter, s.numero);
+        break;
+    }
+    }
+    p.restore();
 }
 
 std::optional<std::size_t> GraficoPerdita::IndiceVicino(QPointF posizione) const
 {
-    const QPointF nelGrafico = chart()->mapFromScene(mapToScene(posizione.toPoint()));
-    if (!analisi_ || analisi_->Spazzata.empty() || !chart()->plotArea().contains(nelGrafico)) {
+    const QRectF& area = disposizione_.Area;
+    if (!analisi_ || analisi_->Spazzata.empty() || !area.contains(posizione)) {
         return std::nullopt;
     }
-    const double f = chart()->mapToValue(nelGrafico, perdita_).x();
+    const AsseGrafico& x = disposizione_.F;
+    const double f = x.Minimo + (posizione.x() - area.left()) / area.width() * (x.Massimo - x.Minimo);
     const auto& spazzata = analisi_->Spazzata;
     const auto dopo = std::lower_bound(spazzata.begin(), spazzata.end(), f,
-                                       [](const analisi::PuntoFrequenza& p, double x) { return p.F < x; });
+                                       [](const analisi::PuntoFrequenza& p, double v) { return p.F < v; });
     if (dopo == spazzata.begin()) {
         return 0;
     }
@@ -697,7 +566,6 @@ std::optional<std::size_t> GraficoPerdita::IndiceVicino(QPointF posizione) const
 
 void GraficoPerdita::mouseMoveEvent(QMouseEvent* evento)
 {
-    // The view reads the pointer itself: the scene has no item to hover or drag.
     evento->accept();
     const auto indice = IndiceVicino(evento->position());
     if (indice == ultimoPuntato_) {
@@ -717,8 +585,8 @@ void GraficoPerdita::mousePressEvent(QMouseEvent* evento)
     if (evento->button() == Qt::RightButton) {
         for (std::size_t n = 0; n < indiciMarcatori_.size(); ++n) {
             const QPointF punto = *PosizionePunto(indiciMarcatori_[n]);
-            const QRectF segno = mapFromScene(segni_[n]->sceneBoundingRect()).boundingRect();
-            if (segno.contains(evento->position()) ||
+            const Segno segno = Marcatore(n + 1, indiciMarcatori_[n]);
+            if (segno.ingombro.contains(evento->position()) ||
                 QLineF(punto, evento->position()).length() <= VicinanzaMarcatore) {
                 emit RimozioneChiesta(n + 1);
                 return;
@@ -733,7 +601,7 @@ void GraficoPerdita::mousePressEvent(QMouseEvent* evento)
 
 void GraficoPerdita::leaveEvent(QEvent* evento)
 {
-    QChartView::leaveEvent(evento);
+    QWidget::leaveEvent(evento);
     if (ultimoPuntato_) {
         ultimoPuntato_.reset();
         emit PuntatoreUscito();
@@ -742,8 +610,23 @@ void GraficoPerdita::leaveEvent(QEvent* evento)
 
 void GraficoPerdita::resizeEvent(QResizeEvent* evento)
 {
-    QChartView::resizeEvent(evento);
-    Tacche();
+    QWidget::resizeEvent(evento);
+    Disponi();
+}
+
+void GraficoPerdita::changeEvent(QEvent* evento)
+{
+    QWidget::changeEvent(evento);
+    if (evento->type() == QEvent::FontChange) {
+        grassetto_ = font();
+        grassetto_.setBold(true);
+        for (auto& statici : statici_) {
+            statici.clear();
+        }
+        disposizione_ = {};
+        Disponi();
+        update();
+    }
 }
 
 }  // namespace finestra_analisi

@@ -1,6 +1,11 @@
 #pragma once
 
-#include <QChartView>
+#include <QColor>
+#include <QHash>
+#include <QList>
+#include <QPointF>
+#include <QStaticText>
+#include <QWidget>
 
 #include <array>
 #include <cstddef>
@@ -11,22 +16,16 @@
 #include "analysis/analisi_perdite.h"
 #include "analysis/analisi_progetto.h"
 #include "analysis/curva_misura.h"
-
-class QGraphicsLineItem;
-class QLineSeries;
-class QValueAxis;
+#include "analysis_window/curva_densa.h"
+#include "analysis_window/disposizione_perdita.h"
 
 namespace finestra_analisi {
 
-class CurvaDensa;
-class FrecciaBordo;
-class SegnoMarcatore;
-
 // Return loss against frequency over the sweep, with the VSWR limit and the
 // band edges; an edge beyond the sweep is an arrow at the border. Its axes
-// tick at round values. The pointer's vertical line and the fixed markers
-// are small items of their own over the curve, so a move repaints only them.
-class GraficoPerdita : public QChartView {
+// tick at round values. Drawn by itself: a change repaints the pixels of
+// what changed, so a pointer move repaints its line and no more.
+class GraficoPerdita : public QWidget {
     Q_OBJECT
 
 public:
@@ -56,8 +55,24 @@ public:
     // The return-loss curve's points as drawn, one a sweep point, each
     // height clamped to the axis: what a reader of the plot takes off it.
     const QList<QPointF>& PuntiCurva() const { return puntiCurva_; }
-    // Where sweep point indice is drawn, in the viewport's coordinates.
+    // Where sweep point indice is drawn, in the widget's coordinates.
     std::optional<QPointF> PosizionePunto(std::size_t indice) const;
+    // Where a frequency and a return loss are drawn.
+    QPointF Posizione(double f, double db) const;
+    // The axes, the texts and the legend as laid out.
+    const DisposizionePerdita& Disposizione() const { return disposizione_; }
+
+    // The lines drawn across the plot, in the axes' values: none that is not drawn.
+    struct Linee {
+        std::optional<double> Limite;                        // dB
+        std::array<std::optional<double>, 2> Bordi;          // MHz
+        std::array<std::optional<double>, 2> BordiMezzaPotenza;  // MHz
+        std::optional<double> Puntatore;                     // MHz
+        bool operator==(const Linee&) const = default;
+    };
+    const Linee& LineeMostrate() const { return linee_; }
+
+    QSize sizeHint() const override { return minimumSize(); }
 
 signals:
     // The pointer is over the plot, nearest this sweep point.
@@ -69,56 +84,59 @@ signals:
     void RimozioneChiesta(std::size_t numero);
 
 protected:
+    void paintEvent(QPaintEvent* evento) override;
     void mouseMoveEvent(QMouseEvent* evento) override;
     void mousePressEvent(QMouseEvent* evento) override;
     void leaveEvent(QEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
+    void changeEvent(QEvent* evento) override;
 
 private:
+    // A mark drawn over the curves: a line, an arrow or a marker.
+    struct Segno {
+        enum class Tipo { Nessuno, Linea, Tratteggio, FrecciaSinistra, FrecciaDestra, Marcatore } tipo = Tipo::Nessuno;
+        QLineF linea{};  // a line's ends, or an arrow's or a marker's point at p1
+        QColor colore{};
+        QList<qreal> trattini{};  // a dashed line's pattern
+        QString numero{};         // a marker's
+        QRectF ingombro{};
+        bool operator==(const Segno&) const = default;
+    };
+
     std::optional<std::size_t> IndiceVicino(QPointF posizione) const;
     double Altezza(std::size_t indice) const;
-    void Tacche();
-    void Colora();
-    void Riposiziona();
-    // The curves drawn again for the points, the axes and the plot area.
-    void Traccia();
-    // The lossy and measured curves, the insertion-loss axis and its edges, for the sweep shown.
-    void MostraAggiunte();
+    QColor Colore(const QColor& colore) const;
+    // The axes, the legend and the curves for what is shown; what moved repainted.
+    void Disponi();
+    AsseGrafico AsseF(double larghezza) const;
+    // The limit, the edges, the arrows, the markers and the pointer; what moved repainted.
+    void PosaSegni();
+    Segno Marcatore(std::size_t numero, std::size_t indice) const;
+    void Disegna(QPainter& p, const QRegion& esposta);
+    void DisegnaSegno(QPainter& p, const Segno& s) const;
+    const QStaticText& Statico(const TestoPosato& t);
 
-    QLineSeries* perdita_;
-    QLineSeries* limite_;
-    QLineSeries* bordoInferiore_;
-    QLineSeries* bordoSuperiore_;
-    // Legend entries of curves drawn by items of their own, and the −3 dB edges.
-    QLineSeries* vocePerdite_;
-    QLineSeries* voceMisura_;
-    QLineSeries* voceInserzione_;
-    QLineSeries* mezzaInferiore_;
-    QLineSeries* mezzaSuperiore_;
-    QValueAxis* asseF_;
-    QValueAxis* asseDb_;
-    QValueAxis* asseIl_;  // insertion loss, at the right
-    CurvaDensa* curva_;
-    CurvaDensa* curvaPerdite_;
-    CurvaDensa* curvaInserzione_;
-    CurvaDensa* curvaMisura_;
+    std::shared_ptr<const analisi::AnalisiProgetto> analisi_;
     std::vector<analisi::PuntoPerdite> perdite_;
     analisi::Banda mezzaPotenza_;
     std::vector<analisi::PuntoMisura> misura_;
+    double cima_ = 1;    // dB, the return loss's axis top
+    double cimaIl_ = 1;  // dB, the insertion loss's
     QList<QPointF> puntiCurva_;
     // As drawn, clamped to the axes; NaN where a point has no figure.
     QList<QPointF> puntiIdeale_, puntiPerdite_, puntiInserzione_, puntiMisura_;
-    double cimaIl_ = 0;  // dB, the insertion-loss axis top
-    QGraphicsLineItem* puntatore_;
-    std::vector<SegnoMarcatore*> segni_;
-    std::array<FrecciaBordo*, 2> frecce_{};  // below f min, above f max
-
-    std::shared_ptr<const analisi::AnalisiProgetto> analisi_;
-    double cima_ = 0;  // dB, the axis top
     std::optional<std::size_t> indicePuntatore_;
     std::vector<std::size_t> indiciMarcatori_;
     std::optional<std::size_t> ultimoPuntato_;  // so a move within one point says nothing again
     bool attenuato_ = false;
+
+    DisposizionePerdita disposizione_;
+    std::array<CurvaDensa, 4> curve_;  // ideal, lossy, insertion loss, measured, drawn in this order
+    std::vector<Segno> segni_;
+    Linee linee_;
+    QFont grassetto_;
+    // Each text laid out once, for the plain and the bold font.
+    std::array<QHash<QString, QStaticText>, 2> statici_;
 };
 
 }  // namespace finestra_analisi

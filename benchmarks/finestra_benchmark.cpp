@@ -1,6 +1,6 @@
 // The analysis window as its user gets it. One iteration is one action, then
 // the event loop run until it has nothing pending: the layouts, the paints
-// and the charts' posted work the action caused, and no more (only
+// and the plots' posted work the action caused, and no more (only
 // AggiornamentoFinestraAnalisi repaints the whole window on top). The figure
 // to read is the CPU column: Google Benchmark runs a one-thread case on the
 // calling thread, here the main one, and times it with that thread's own
@@ -16,8 +16,6 @@
 #include <QAbstractButton>
 #include <QAbstractEventDispatcher>
 #include <QApplication>
-#include <QChart>
-#include <QChartView>
 #include <QFile>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -82,12 +80,8 @@ struct Finestra {
     }
 };
 
-// The return-loss curve as the plot draws it; none where the view is not the plot.
-const QList<QPointF>* Curva(const QChartView& grafico)
-{
-    const auto* perdita = qobject_cast<const finestra_analisi::GraficoPerdita*>(&grafico);
-    return perdita != nullptr ? &perdita->PuntiCurva() : nullptr;
-}
+// The return-loss curve as the plot draws it.
+const QList<QPointF>* Curva(const finestra_analisi::GraficoPerdita& grafico) { return &grafico.PuntiCurva(); }
 
 // The pointer moved to the window's corner, away from the plots, so that the
 // first move onto a plot is a move, wherever the last case left it.
@@ -97,16 +91,14 @@ void PuntatoreAltrove(QWidget& finestra)
     Quiete();
 }
 
-// Where point i of the curve sits in the plot's viewport; above the top of
-// the axis, at the top of the plot area.
-QPoint PuntoCurva(const QChartView& grafico, int i)
+// Where point i of the curve sits in the plot; above the top of the axis,
+// at the top of the plot area.
+QPoint PuntoCurva(const finestra_analisi::GraficoPerdita& grafico, int i)
 {
-    QChart* grafo = grafico.chart();
-    // Any series against the return loss's axes maps the curve's points.
-    QPointF punto = grafo->mapToPosition(Curva(grafico)->at(i), grafo->series().front());
-    const QRectF area = grafo->plotArea();
+    QPointF punto = grafico.Posizione(Curva(grafico)->at(i).x(), Curva(grafico)->at(i).y());
+    const QRectF area = grafico.Disposizione().Area;
     punto.setY(std::clamp(punto.y(), area.top() + 1, area.bottom() - 1));
-    return grafico.mapFromScene(grafo->mapToScene(punto));
+    return punto.toPoint();
 }
 
 // The admittance grid ticked, and six markers clicked on the return-loss
@@ -115,7 +107,7 @@ QPoint PuntoCurva(const QChartView& grafico, int i)
 bool GrigliaEMarcatori(benchmark::State& stato, QWidget& finestra)
 {
     auto* griglia = finestra.findChild<QAbstractButton*>(QStringLiteral("GrigliaY"));
-    auto* grafico = finestra.findChild<QChartView*>(QStringLiteral("GraficoPerdita"));
+    auto* grafico = finestra.findChild<finestra_analisi::GraficoPerdita*>(QStringLiteral("GraficoPerdita"));
     Ascolto clic;
     if (griglia == nullptr) {
         stato.SkipWithError("the analysis window has no GrigliaY check box");
@@ -131,7 +123,7 @@ bool GrigliaEMarcatori(benchmark::State& stato, QWidget& finestra)
     Quiete();
     const int punti = Curva(*grafico)->size();
     for (int k = 1; k <= Marcatori; ++k) {
-        QTest::mouseClick(grafico->viewport(), Qt::LeftButton, {}, PuntoCurva(*grafico, punti * k / (Marcatori + 1)));
+        QTest::mouseClick(grafico, Qt::LeftButton, {}, PuntoCurva(*grafico, punti * k / (Marcatori + 1)));
     }
     Quiete();
     if (clic.ricevuti != Marcatori) {
@@ -241,7 +233,7 @@ void NuovoProgetto(benchmark::State& stato, Variante variante)
 void PuntatoreGrafico(benchmark::State& stato, Variante variante)
 {
     Finestra f;
-    auto* grafico = f.finestra.findChild<QChartView*>(QStringLiteral("GraficoPerdita"));
+    auto* grafico = f.finestra.findChild<finestra_analisi::GraficoPerdita*>(QStringLiteral("GraficoPerdita"));
     auto* lettura = f.finestra.findChild<QWidget*>(QStringLiteral("LetturaPuntatore"));
     if (grafico == nullptr || Curva(*grafico) == nullptr || lettura == nullptr) {
         stato.SkipWithError("the analysis window has no GraficoPerdita with a curve, or no LetturaPuntatore");
@@ -253,13 +245,13 @@ void PuntatoreGrafico(benchmark::State& stato, Variante variante)
     const int punti = Curva(*grafico)->size();
     const std::array<QPoint, 2> posti{PuntoCurva(*grafico, punti * 2 / 5), PuntoCurva(*grafico, punti * 3 / 5)};
     PuntatoreAltrove(f.finestra);
-    QTest::mouseMove(grafico->viewport(), posti[0]);
+    QTest::mouseMove(grafico, posti[0]);
     Quiete();
     if (lettura->property("text").toString().isEmpty()) {
         stato.SkipWithError("a move over the return-loss plot brought no reading: the pointer did not reach it");
         return;
     }
-    Itera(stato, [&](int i) { QTest::mouseMove(grafico->viewport(), posti[(i + 1) % 2]); });
+    Itera(stato, [&](int i) { QTest::mouseMove(grafico, posti[(i + 1) % 2]); });
 }
 
 // Two places on the Smith chart's locus, a third and two thirds along the
@@ -376,10 +368,10 @@ void AperturaFinestraAnalisi(benchmark::State& stato, Variante variante)
         finestra->show();
         Quiete();
         if (griglia) {
-            auto* grafico = finestra->findChild<QChartView*>(QStringLiteral("GraficoPerdita"));
+            auto* grafico = finestra->findChild<finestra_analisi::GraficoPerdita*>(QStringLiteral("GraficoPerdita"));
             const int punti = Curva(*grafico)->size();
             for (int k = 1; k <= Marcatori; ++k) {
-                QTest::mouseClick(grafico->viewport(), Qt::LeftButton, {},
+                QTest::mouseClick(grafico, Qt::LeftButton, {},
                                   PuntoCurva(*grafico, punti * k / (Marcatori + 1)));
             }
             Quiete();

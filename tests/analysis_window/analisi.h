@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QChart>
-#include <QLineSeries>
 #include <QTest>
 #include <QWindow>
 
@@ -62,14 +60,14 @@ protected:
         const auto punto = Grafico()->PosizionePunto(i);
         ASSERT_TRUE(punto.has_value());
         QWindow* superficie = finestra.windowHandle();
-        QTest::mouseMove(superficie, superficie->mapFromGlobal(Grafico()->viewport()->mapToGlobal(punto->toPoint())));
+        QTest::mouseMove(superficie, superficie->mapFromGlobal(Grafico()->mapToGlobal(punto->toPoint())));
     }
 
     void CliccaSu(std::size_t i, Qt::MouseButton tasto = Qt::LeftButton)
     {
         const auto punto = Grafico()->PosizionePunto(i);
         ASSERT_TRUE(punto.has_value());
-        QTest::mouseClick(Grafico()->viewport(), tasto, {}, punto->toPoint());
+        QTest::mouseClick(Grafico(), tasto, {}, punto->toPoint());
     }
 };
 

@@ -1,8 +1,6 @@
 // The return-loss plot's axes: ticks at round values for any sweep the fields take.
 #include <gtest/gtest.h>
 
-#include <QValueAxis>
-
 #include <algorithm>
 #include <cmath>
 
@@ -14,19 +12,8 @@ class Assi : public Analisi {
 protected:
     // The frequency axis at the bottom, the return loss's at the left; the
     // insertion loss has its own at the right.
-    QValueAxis* Asse(Qt::Orientation verso)
-    {
-        const Qt::Alignment lato = verso == Qt::Horizontal ? Qt::AlignBottom : Qt::AlignLeft;
-        QValueAxis* trovato = nullptr;
-        for (QAbstractAxis* asse : Grafico()->chart()->axes(verso)) {
-            if (asse->alignment() == lato) {
-                EXPECT_EQ(trovato, nullptr);
-                trovato = qobject_cast<QValueAxis*>(asse);
-            }
-        }
-        EXPECT_NE(trovato, nullptr);
-        return trovato;
-    }
+    finestra_analisi::AsseGrafico F() { return Grafico()->Disposizione().F; }
+    finestra_analisi::AsseGrafico Db() { return Grafico()->Disposizione().Db; }
 };
 
 // 1, 2 or 5 times a power of ten.
@@ -37,34 +24,40 @@ bool Tondo(double passo)
                        [mantissa](double m) { return std::fabs(mantissa - m) < 1E-9 * m; });
 }
 
-// The anchor is the first multiple of the step at or above the range's start.
-void TaccheTonde(QValueAxis* asse)
+// The anchor is the first multiple of the step at or above the range's start,
+// and a labelled tick stands at every step from it to the range's end.
+void TaccheTonde(const finestra_analisi::AsseGrafico& asse)
 {
-    ASSERT_EQ(asse->tickType(), QValueAxis::TicksDynamic);
-    const double passo = asse->tickInterval();
+    const double passo = asse.Passo;
     EXPECT_TRUE(Tondo(passo)) << passo;
-    const double multiplo = asse->tickAnchor() / passo;
-    EXPECT_NEAR(multiplo, std::round(multiplo), 1E-6) << asse->tickAnchor();
-    EXPECT_GE(asse->tickAnchor(), asse->min());
-    EXPECT_LT(asse->tickAnchor(), asse->min() + passo);
+    const double multiplo = asse.Prima / passo;
+    EXPECT_NEAR(multiplo, std::round(multiplo), 1E-6) << asse.Prima;
+    EXPECT_GE(asse.Prima, asse.Minimo);
+    EXPECT_LT(asse.Prima, asse.Minimo + passo);
+    ASSERT_FALSE(asse.Valori.empty());
+    EXPECT_EQ(asse.Valori.front(), asse.Prima);
+    EXPECT_LE(asse.Valori.back(), asse.Massimo * (1 + 1E-12));
+    EXPECT_GT(asse.Valori.back() + passo, asse.Massimo);
+    EXPECT_EQ(static_cast<std::size_t>(asse.Etichette.size()), asse.Valori.size());
 }
 
 TEST_F(Assi, TheDefaultsTickEveryFiftyMegahertzAndTenDecibels)
 {
-    QValueAxis* f = Asse(Qt::Horizontal);
+    const auto f = F();
     TaccheTonde(f);
     // 352.5 … 587.5: 235 MHz, five steps of about 47.
-    EXPECT_EQ(f->tickInterval(), 50);
-    EXPECT_EQ(f->tickAnchor(), 400);
-    EXPECT_EQ(f->labelFormat(), "%.0f");
-    QValueAxis* db = Asse(Qt::Vertical);
+    EXPECT_EQ(f.Passo, 50);
+    EXPECT_EQ(f.Prima, 400);
+    EXPECT_EQ(f.Etichette, QStringList({"400", "450", "500", "550"}));
+    const auto db = Db();
     TaccheTonde(db);
     // The match at f rises beyond the top, which stops at 60 dB.
-    EXPECT_EQ(db->min(), 0);
-    EXPECT_EQ(db->max(), 60);
-    EXPECT_EQ(db->tickInterval(), 10);
-    EXPECT_EQ(f->titleText(), "f [MHz]");
-    EXPECT_EQ(db->titleText(), "Perdita di ritorno [dB]");
+    EXPECT_EQ(db.Minimo, 0);
+    EXPECT_EQ(db.Massimo, 60);
+    EXPECT_EQ(db.Passo, 10);
+    EXPECT_EQ(db.Etichette, QStringList({"0", "10", "20", "30", "40", "50", "60"}));
+    EXPECT_EQ(f.Titolo, "f [MHz]");
+    EXPECT_EQ(db.Titolo, "Perdita di ritorno [dB]");
 }
 
 // Ticks a tenth of a hertz apart, labelled with the seven decimals that tell them apart.
@@ -72,47 +65,49 @@ TEST_F(Assi, ANarrowSweepTicksWithTheDigitsItNeeds)
 {
     Scrivi("CampoFMin", "470");
     Scrivi("CampoFMax", "470.000001");
-    QValueAxis* f = Asse(Qt::Horizontal);
-    EXPECT_EQ(f->min(), 470);
-    EXPECT_EQ(f->max(), 470.000001);
+    const auto f = F();
+    EXPECT_EQ(f.Minimo, 470);
+    EXPECT_EQ(f.Massimo, 470.000001);
     TaccheTonde(f);
-    EXPECT_GE(f->tickInterval(), 1E-7 * (1 - 1E-9));
-    EXPECT_LE(f->tickInterval(), 5E-7 * (1 + 1E-9));
-    EXPECT_EQ(f->tickAnchor(), 470);
-    EXPECT_EQ(f->labelFormat(), "%.7f");
+    EXPECT_GE(f.Passo, 1E-7 * (1 - 1E-9));
+    EXPECT_LE(f.Passo, 5E-7 * (1 + 1E-9));
+    EXPECT_EQ(f.Prima, 470);
+    ASSERT_GE(f.Etichette.size(), 2);
+    EXPECT_EQ(f.Etichette[0], "470.0000000");
+    EXPECT_NE(f.Etichette[1], f.Etichette[0]);
+    EXPECT_EQ(f.Etichette[1].size(), 11);
 }
 
 TEST_F(Assi, WideAndHugeSweepsTickRoundToo)
 {
     Scrivi("CampoFMin", "0.001");
     Scrivi("CampoFMax", "100000");
-    QValueAxis* f = Asse(Qt::Horizontal);
-    TaccheTonde(f);
-    EXPECT_EQ(f->tickInterval(), 20000);
-    EXPECT_EQ(f->labelFormat(), "%.0f");
+    TaccheTonde(F());
+    EXPECT_EQ(F().Passo, 20000);
+    EXPECT_EQ(F().Etichette.front(), "20000");
     // Beyond 1E7 the labels are in E notation, one digit for steps of 1E7.
     Scrivi("CampoFMax", "50000000");
     Scrivi("CampoFMin", "10000000");
-    TaccheTonde(f);
-    EXPECT_EQ(f->tickInterval(), 1E7);
-    EXPECT_EQ(f->labelFormat(), "%.0E");
+    TaccheTonde(F());
+    EXPECT_EQ(F().Passo, 1E7);
+    EXPECT_EQ(F().Etichette, QStringList({"1E+07", "2E+07", "3E+07", "4E+07", "5E+07"}));
 }
 
 // A curve that stays low fills the plot: the top is the first round step above it and above the limit.
 TEST_F(Assi, ALowCurveIsScaledToItsPeak)
 {
     Scrivi("CampoFMax", "420");
-    QValueAxis* db = Asse(Qt::Vertical);
+    const auto db = Db();
     TaccheTonde(db);
     double picco = 0;
     for (const QPointF& punto : CurvaPerdita()) {
         picco = std::max(picco, punto.y());
     }
     const double soglia = 20 * std::log10(3.0);  // VSWR 2
-    EXPECT_LT(db->max(), 60);
-    EXPECT_GE(db->max(), std::max(picco, soglia));
-    EXPECT_LT(db->max(), std::max(picco, soglia) + db->tickInterval() * (1 + 1E-9) + 1E-9);
-    const double passi = db->max() / db->tickInterval();
+    EXPECT_LT(db.Massimo, 60);
+    EXPECT_GE(db.Massimo, std::max(picco, soglia));
+    EXPECT_LT(db.Massimo, std::max(picco, soglia) + db.Passo * (1 + 1E-9) + 1E-9);
+    const double passi = db.Massimo / db.Passo;
     EXPECT_NEAR(passi, std::round(passi), 1E-9);
 }
 

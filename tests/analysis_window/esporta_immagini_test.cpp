@@ -38,6 +38,7 @@ struct LetturaSvg {
     bool valido = false;
     QString errore, radice, viewBox;
     int percorsi = 0, spezzate = 0;  // path, polyline
+    int forme = 0;                   // path, rect, circle, polygon: what is filled
     QString testi;
 };
 
@@ -56,6 +57,9 @@ LetturaSvg LeggiSvg(const QByteArray& byte)
         }
         l.percorsi += xml.name() == QStringLiteral("path");
         l.spezzate += xml.name() == QStringLiteral("polyline");
+        for (const char* forma : {"path", "rect", "circle", "polygon"}) {
+            l.forme += xml.name() == QLatin1String(forma);
+        }
         if (xml.name() == QStringLiteral("text")) {
             l.testi += xml.readElementText(QXmlStreamReader::IncludeChildElements) + QLatin1Char('\n');
         }
@@ -72,7 +76,7 @@ TEST_P(Immagine, SvgIsWellFormedWithItsSizeAndDrawing)
     ASSERT_TRUE(l.valido) << l.errore.toStdString();
     EXPECT_EQ(l.radice, "svg");
     EXPECT_EQ(l.viewBox, "0 0 530 410");
-    EXPECT_GT(l.percorsi, 0);
+    EXPECT_GT(l.forme, 0);  // the legend's squares, the chart's points
     EXPECT_GT(l.percorsi + l.spezzate, 10);  // grid, curves, limits
     EXPECT_TRUE(l.testi.contains(QString::fromUtf8(f.testo))) << l.testi.toStdString();
 }

@@ -1,12 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QChart>
-#include <QChartView>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QImage>
-#include <QLineSeries>
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
@@ -172,29 +169,14 @@ TEST_F(Analisi, PlotsCarryTheSweepTheLimitAndTheBand)
     EXPECT_NEAR(perdita.at(41).y(), perditaA(perdita.at(41).x()), perdita.at(41).y() * 1E-6);
     EXPECT_NEAR(perditaA(450), 7.617620, 7.617620 * 1E-6);  // the oracle itself, against the quoted figure
 
-    auto* grafico = Trova<QChartView>("GraficoPerdita")->chart();
-    std::vector<double> bordi;
-    bool limite = false;
-    for (QAbstractSeries* serie : grafico->series()) {
-        const auto* linea = qobject_cast<QLineSeries*>(serie);
-        // The return loss's lines: the insertion loss's −3 dB edges stand against the axis at the right.
-        const auto verticali = grafico->axes(Qt::Vertical, serie);
-        if (linea == nullptr || linea->count() != 2 || verticali.size() != 1 ||
-            verticali.front()->alignment() != Qt::AlignLeft) {
-            continue;
-        }
-        if (linea->at(0).x() == linea->at(1).x()) {
-            bordi.push_back(linea->at(0).x());
-        } else {
-            // VSWR 2: |Γ| = 1/3.
-            EXPECT_NEAR(linea->at(0).y(), 20 * std::log10(3.0), 1E-9);
-            limite = true;
-        }
-    }
-    EXPECT_TRUE(limite);
-    ASSERT_EQ(bordi.size(), 2U);
-    EXPECT_NEAR(std::min(bordi[0], bordi[1]), 454.6319, 454.6319 * 1E-6);
-    EXPECT_NEAR(std::max(bordi[0], bordi[1]), 484.6626, 484.6626 * 1E-6);
+    const auto& linee = Grafico()->LineeMostrate();
+    // VSWR 2: |Γ| = 1/3.
+    ASSERT_TRUE(linee.Limite.has_value());
+    EXPECT_NEAR(*linee.Limite, 20 * std::log10(3.0), 1E-9);
+    ASSERT_TRUE(linee.Bordi[0].has_value());
+    ASSERT_TRUE(linee.Bordi[1].has_value());
+    EXPECT_NEAR(*linee.Bordi[0], 454.6319, 454.6319 * 1E-6);
+    EXPECT_NEAR(*linee.Bordi[1], 484.6626, 484.6626 * 1E-6);
 
     EXPECT_EQ(Trova<QWidget>("CartaSmith")->accessibleName(), "Carta di Smith");
     EXPECT_EQ(Trova<QWidget>("GraficoPerdita")->accessibleName(), "Perdita di ritorno");

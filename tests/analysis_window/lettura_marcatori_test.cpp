@@ -3,13 +3,13 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QGraphicsLineItem>
 #include <QRegularExpression>
 #include <QTableWidget>
 
 #include <cmath>
 #include <complex>
 #include <numbers>
+#include <optional>
 #include <string>
 
 #include "analisi.h"
@@ -73,14 +73,10 @@ double FLetta(const QString& lettura)
     return Numero(f.match(lettura).captured(1));
 }
 
-QGraphicsLineItem* LineaPuntatore(finestra_analisi::GraficoPerdita* grafico)
+// Where the plot draws its pointer's line, in MHz; none where it draws none.
+std::optional<double> LineaPuntatore(finestra_analisi::GraficoPerdita* grafico)
 {
-    for (QGraphicsItem* elemento : grafico->chart()->childItems()) {
-        if (auto* linea = dynamic_cast<QGraphicsLineItem*>(elemento)) {
-            return linea;
-        }
-    }
-    return nullptr;
+    return grafico->LineeMostrate().Puntatore;
 }
 
 class Lettura : public Analisi {
@@ -100,10 +96,11 @@ TEST_F(Lettura, APointerOverTheReturnLossPlotReadsTheNearestSweepPoint)
         EXPECT_NEAR(f, FDefault(i), 3 * 0.235) << i;
         LetturaDelPunto(lettura, FDefault(std::lround((f - 352.5) / 0.235)));
         EXPECT_EQ(Riga("LetturaPuntatore")->accessibleDescription(), lettura);
-        QGraphicsLineItem* linea = LineaPuntatore(Grafico());
-        ASSERT_NE(linea, nullptr);
-        EXPECT_TRUE(linea->isVisible());
-        EXPECT_NEAR(linea->line().x1(), Grafico()->PosizionePunto(i)->x(), 1.5);
+        const auto linea = LineaPuntatore(Grafico());
+        ASSERT_TRUE(linea.has_value());
+        // At the point read out, under the pointer.
+        EXPECT_NEAR(*linea, FDefault(std::lround((f - 352.5) / 0.235)), 1E-9);
+        EXPECT_NEAR(Grafico()->Posizione(*linea, 0).x(), Grafico()->PosizionePunto(i)->x(), 1.5);
     }
 }
 
@@ -111,14 +108,13 @@ TEST_F(Lettura, TheSmithChartsPointerIsReadOutAndShownOnThePlot)
 {
     emit Carta()->PuntatoSpazzata(600);
     LetturaDelPunto(Testo("LetturaPuntatore"), FDefault(600));
-    QGraphicsLineItem* linea = LineaPuntatore(Grafico());
-    ASSERT_NE(linea, nullptr);
-    EXPECT_TRUE(linea->isVisible());
-    EXPECT_NEAR(linea->line().x1(), Grafico()->PosizionePunto(600)->x(), 1);
+    const auto linea = LineaPuntatore(Grafico());
+    ASSERT_TRUE(linea.has_value());
+    EXPECT_NEAR(*linea, FDefault(600), 1E-9);
 
     // Off the locus: the impedance under the pointer, 25 + j50 Ω, that is 0.5 + j1 of Rs.
     emit Carta()->PuntatoImpedenza({25, 50});
-    EXPECT_FALSE(linea->isVisible());
+    EXPECT_FALSE(LineaPuntatore(Grafico()).has_value());
     static const QRegularExpression forma(QString::fromUtf8(
         "^z (\\S+) \\+ j(\\S+) \u00B7 Z (\\S+) \\+ j(\\S+) \u03A9 \u00B7 Y (\\S+) \u2212 j(\\S+) mS \u00B7 "
         "\\|\u0393\\| (\\S+)\u2220(\\S+)\u00B0 \u00B7 perdita di ritorno (\\S+) dB \u00B7 VSWR (\\S+)$"));

@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include <cmath>
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -64,16 +65,39 @@ struct Grafico {
     }
 };
 
+// Lossy and measured curves of a shape of their own, and −3 dB edges, over a
+// sweep: what the plot draws of them does not depend on where they came from.
+struct Aggiunte {
+    double scala;  // of the ideal return loss
+    double fondo;  // dB, the insertion loss's least
+    analisi::Banda mezzaPotenza;
+    bool misura;
+};
+
 struct Stato {
     Analisi analisi;
     std::vector<std::size_t> marcatori;
     std::optional<std::size_t> puntatore;
     bool attenuato = false;
+    std::optional<Aggiunte> aggiunte = std::nullopt;
 };
 
 void Porta(finestra_analisi::GraficoPerdita& g, const Stato& s)
 {
     g.Mostra(s.analisi);
+    std::vector<analisi::PuntoPerdite> perdite;
+    std::vector<analisi::PuntoMisura> misura;
+    if (s.aggiunte) {
+        for (const analisi::PuntoFrequenza& p : s.analisi->Spazzata) {
+            perdite.push_back({.F = p.F, .Zin = {}, .PerditaRitorno = p.PerditaRitorno * s.aggiunte->scala,
+                               .PerditaInserzione = s.aggiunte->fondo + std::fabs(p.F - 470) / 40});
+            if (s.aggiunte->misura && p.F > 440 && p.F < 500) {
+                misura.push_back({.F = p.F + 0.1, .Zin = {}, .PerditaRitorno = p.PerditaRitorno * 0.5});
+            }
+        }
+    }
+    g.MostraPerdite(perdite, s.aggiunte ? s.aggiunte->mezzaPotenza : analisi::Banda{});
+    g.MostraMisura(misura);
     g.MostraMarcatori(s.marcatori);
     g.MostraPuntatore(s.puntatore);
     g.ImpostaAttenuato(s.attenuato);
@@ -132,6 +156,39 @@ TEST(SchermoGrafico, FiguresGreyedAndBackAreDrawnAsNew)
                {.analisi = Analizza(400, 560, 2.5), .marcatori = {300}, .puntatore = 700, .attenuato = false}});
 }
 
+TEST(SchermoGrafico, LossyAndMeasuredCurvesComingGoingAndChangingLeaveNoTrace)
+{
+    const Analisi a = Analizza(352.5, 587.5, 2);
+    const analisi::Banda mezza{.Inferiore = 430, .Superiore = 520};
+    Confronta({{.analisi = a, .marcatori = {300}, .puntatore = 400},
+               {.analisi = a, .marcatori = {300}, .puntatore = 400,
+                .aggiunte = Aggiunte{.scala = 0.8, .fondo = 0.4, .mezzaPotenza = mezza, .misura = false}},
+               {.analisi = a, .marcatori = {300, 500}, .puntatore = 450,
+                .aggiunte = Aggiunte{.scala = 0.7, .fondo = 1.5, .mezzaPotenza = {.Inferiore = 440, .Superiore = std::nullopt}, .misura = true}},
+               {.analisi = Analizza(352.5, 587.5, 1.5), .marcatori = {500}, .puntatore = 460,
+                .aggiunte = Aggiunte{.scala = 0.7, .fondo = 1.5, .mezzaPotenza = mezza, .misura = true}},
+               {.analisi = a, .marcatori = {500}, .puntatore = 200}});
+}
+
+// Only the lossy return loss changes: the axes, the legend and the marks stay.
+TEST(SchermoGrafico, ACurveChangingAloneIsDrawnAgain)
+{
+    const Analisi a = Analizza(352.5, 587.5, 2);
+    const analisi::Banda mezza{.Inferiore = 430, .Superiore = 520};
+    Confronta({{.analisi = a, .marcatori = {300}, .puntatore = 400,
+                .aggiunte = Aggiunte{.scala = 0.8, .fondo = 0.4, .mezzaPotenza = mezza, .misura = true}},
+               {.analisi = a, .marcatori = {300}, .puntatore = 400,
+                .aggiunte = Aggiunte{.scala = 0.6, .fondo = 0.4, .mezzaPotenza = mezza, .misura = true}}});
+}
+
+TEST(SchermoGrafico, TheLossyCurvesLastShownAreDrawnWhole)
+{
+    const Analisi a = Analizza(400, 560, 2);
+    Confronta({{.analisi = a, .marcatori = {}, .puntatore = std::nullopt},
+               {.analisi = a, .marcatori = {100}, .puntatore = 700, .attenuato = true,
+                .aggiunte = Aggiunte{.scala = 0.9, .fondo = 0.2, .mezzaPotenza = {.Inferiore = std::nullopt, .Superiore = 530}, .misura = true}}});
+}
+
 // An edit of the limit moves its line and the band's edges: the markers,
 // where they were, are not painted again.
 TEST(SchermoGrafico, AnEditOfTheLimitRepaintsNoMarkerThatStayed)
@@ -154,10 +211,10 @@ TEST(SchermoGrafico, AnEditOfTheLimitRepaintsNoMarkerThatStayed)
     Grafico g;
     Porta(g.grafico, {.analisi = Analizza(352.5, 587.5, 2), .marcatori = marcatori, .puntatore = std::nullopt});
     g.Schermo();
-    g.grafico.viewport()->installEventFilter(&pitture);
+    g.grafico.installEventFilter(&pitture);
     Porta(g.grafico, {.analisi = Analizza(352.5, 587.5, 2.1), .marcatori = marcatori, .puntatore = std::nullopt});
     g.Schermo();
-    g.grafico.viewport()->removeEventFilter(&pitture);
+    g.grafico.removeEventFilter(&pitture);
     ASSERT_FALSE(pitture.dipinta.isEmpty());  // the limit's line moved
     for (const std::size_t i : marcatori) {
         const auto punto = g.grafico.PosizionePunto(i);

@@ -4,10 +4,8 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QGraphicsItem>
 #include <QRegularExpression>
 #include <QTableWidget>
-#include <QValueAxis>
 
 #include <cmath>
 #include <string>
@@ -96,9 +94,7 @@ TEST_F(Analisi, AReturnLossBeyondSixtyDecibelsIsNotWrittenAsAFigure)
     EXPECT_TRUE(copiato.contains(U("Marcatore 1: f 470.0 MHz"))) << copiato.toStdString();
     EXPECT_TRUE(copiato.contains(U("oltre 60 dB (VSWR 1.00)")));
     // And the plot's axis stops there.
-    const auto assi = Grafico()->chart()->axes(Qt::Vertical, Grafico()->chart()->series().front());
-    ASSERT_EQ(assi.size(), 1);
-    EXPECT_EQ(qobject_cast<QValueAxis*>(assi.front())->max(), 60);
+    EXPECT_EQ(Grafico()->Disposizione().Db.Massimo, 60);
 }
 
 // A red arrow out of the plot's right border, at the height of the limit's line.
@@ -106,9 +102,9 @@ int RossiAlBordo(finestra_analisi::GraficoPerdita* grafico, bool destro)
 {
     const QImage immagine = grafico->grab().toImage();
     const qreal scala = immagine.devicePixelRatio();
-    const QRectF area = grafico->chart()->plotArea();
+    const QRectF area = grafico->Disposizione().Area;
     // VSWR 2: the line at 20·log10(3) dB.
-    const double y = grafico->chart()->mapToPosition(QPointF(area.center().x(), 20 * std::log10(3.0))).y();
+    const double y = grafico->Posizione(470, 20 * std::log10(3.0)).y();
     const double x = destro ? area.right() - 18 : area.left();
     const QRectF zona(x, y - 8, 18, 16);
     const QRect pixel(QPointF(zona.topLeft() * scala).toPoint(), QPointF(zona.bottomRight() * scala).toPoint());

@@ -4,15 +4,10 @@
 #include <QAbstractButton>
 #include <QAbstractEventDispatcher>
 #include <QApplication>
-#include <QChart>
-#include <QChartView>
 #include <QClipboard>
 #include <QImage>
-#include <QLegendMarker>
 #include <QLocale>
 #include <QSignalBlocker>
-#include <QValueAxis>
-#include <QXYSeries>
 
 #include <array>
 #include <map>
@@ -111,7 +106,7 @@ const Ordine Ordini[] = {{"AsListed", Modifiche},
                          {"FromTheMiddle", DallaMeta(Modifiche)}};
 
 // Runs the event loop until it has nothing left to do: layouts, paints and
-// the charts' posted work.
+// the plots' posted work.
 void Quiete()
 {
     QCoreApplication::sendPostedEvents();
@@ -143,37 +138,37 @@ QList<QWidget*> Proprie(QWidget& finestra)
 }
 
 // What a window shows, read back generically: every text, every state a
-// control shows, every series, axis and legend entry of the charts, and the
+// control shows, every axis, line and legend entry of the plot, and the
 // plots' pixels. Controls are told apart by object name and order.
 struct Figure {
     QStringList righe;
     std::vector<std::pair<QString, QImage>> immagini;
 };
 
-void LeggiGrafico(const QChart& grafico, const QString& nome, QStringList& righe)
+QString Forse(const std::optional<double>& valore)
 {
-    righe.append(nome + QStringLiteral(" title ") + grafico.title());
-    for (const QAbstractSeries* serie : grafico.series()) {
-        QString riga = nome + QStringLiteral(" series ") + serie->name() +
-                       (serie->isVisible() ? QStringLiteral(" shown") : QStringLiteral(" hidden"));
-        if (const auto* xy = qobject_cast<const QXYSeries*>(serie)) {
-            riga += QStringLiteral(": ") + Punti(xy->points()).join(QStringLiteral(", "));
-        }
-        righe.append(riga);
+    return valore ? Numero(*valore) : QStringLiteral("none");
+}
+
+void LeggiGrafico(const finestra_analisi::GraficoPerdita& grafico, const QString& nome, QStringList& righe)
+{
+    const finestra_analisi::DisposizionePerdita& d = grafico.Disposizione();
+    for (const finestra_analisi::AsseGrafico* asse : {&d.F, &d.Db, &d.Il}) {
+        righe.append(nome + QStringLiteral(" axis ") + asse->Titolo +
+                     (asse->Visibile ? QStringLiteral(" shown ") : QStringLiteral(" hidden ")) + Numero(asse->Minimo) +
+                     QStringLiteral(" to ") + Numero(asse->Massimo) + QStringLiteral(", ticks ") +
+                     asse->Etichette.join(QLatin1Char(' ')));
     }
-    for (const QAbstractAxis* asse : grafico.axes()) {
-        QString riga = nome + QStringLiteral(" axis ") + asse->titleText() +
-                       (asse->isVisible() ? QStringLiteral(" shown") : QStringLiteral(" hidden"));
-        if (const auto* valori = qobject_cast<const QValueAxis*>(asse)) {
-            riga += QLatin1Char(' ') + Numero(valori->min()) + QStringLiteral(" to ") + Numero(valori->max()) +
-                    QStringLiteral(", ticks ") + QString::number(valori->tickCount());
-        }
-        righe.append(riga);
+    // Every text it writes, the legend's entries among them.
+    for (const finestra_analisi::TestoPosato& testo : d.Testi) {
+        righe.append(nome + QStringLiteral(" text ") + testo.Testo);
     }
-    for (const QLegendMarker* voce : grafico.legend()->markers()) {
-        righe.append(nome + QStringLiteral(" legend ") + voce->label() +
-                     (voce->isVisible() ? QStringLiteral(" shown") : QStringLiteral(" hidden")));
-    }
+    const auto& linee = grafico.LineeMostrate();
+    righe.append(nome + QStringLiteral(" lines: limit ") + Forse(linee.Limite) + QStringLiteral(", edges ") +
+                 Forse(linee.Bordi[0]) + QLatin1Char(' ') + Forse(linee.Bordi[1]) + QStringLiteral(", half power ") +
+                 Forse(linee.BordiMezzaPotenza[0]) + QLatin1Char(' ') + Forse(linee.BordiMezzaPotenza[1]) +
+                 QStringLiteral(", pointer ") + Forse(linee.Puntatore));
+    righe.append(nome + QStringLiteral(" curve: ") + Punti(grafico.PuntiCurva()).join(QStringLiteral(", ")));
 }
 
 Figure Leggi(QWidget& form1, QWidget* analisi)
@@ -204,13 +199,11 @@ Figure Leggi(QWidget& form1, QWidget* analisi)
                     (pulsante->isChecked() ? QStringLiteral(" checked") : QString());
         }
         figure.righe.append(riga);
-        if (const auto* vista = qobject_cast<const QChartView*>(w)) {
-            LeggiGrafico(*vista->chart(), nome, figure.righe);
+        const auto* grafico = qobject_cast<const finestra_analisi::GraficoPerdita*>(w);
+        if (grafico != nullptr) {
+            LeggiGrafico(*grafico, nome, figure.righe);
         }
-        if (const auto* grafico = qobject_cast<const finestra_analisi::GraficoPerdita*>(w)) {
-            figure.righe.append(nome + QStringLiteral(" curve: ") + Punti(grafico->PuntiCurva()).join(QStringLiteral(", ")));
-        }
-        if (qobject_cast<const QChartView*>(w) != nullptr || w->objectName() == QStringLiteral("CartaSmith")) {
+        if (grafico != nullptr || w->objectName() == QStringLiteral("CartaSmith")) {
             figure.immagini.emplace_back(nome, w->grab().toImage());
         }
     }

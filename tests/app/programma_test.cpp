@@ -77,7 +77,7 @@ TEST_F(Collegamento, NothingOfTheAnalysisIsBuiltAtStart)
 {
     EXPECT_EQ(Finestrella(), nullptr);
     for (QWidget* widget : QApplication::allWidgets()) {
-        EXPECT_FALSE(widget->inherits("QChartView")) << widget->objectName().toStdString();
+        EXPECT_FALSE(widget->inherits("finestra_analisi::GraficoPerdita")) << widget->objectName().toStdString();
     }
     // A match alone builds nothing either.
     Clic("Command2");
