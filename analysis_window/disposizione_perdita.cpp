@@ -96,8 +96,11 @@ DisposizionePerdita DisponiPerdita(QSizeF dimensione, const QFont& carattere, co
     }
     destra = std::max(sinistra + 1, std::round(destra));
     const double cima = std::round(Bordo + alto / 2);
+    // The frequency's labels below the lowest of the other axes', which
+    // stands half out of the area: a label at either end of the sweep clears it.
+    const double sotto = std::max(DistanzaTesto, std::ceil(alto / 2));
     const double fondo =
-        std::max(cima + 1, std::round(dimensione.height() - Bordo - altoTitolo - DistanzaTitolo - alto - DistanzaTesto));
+        std::max(cima + 1, std::round(dimensione.height() - Bordo - altoTitolo - DistanzaTitolo - alto - sotto));
     d.Area = QRectF(sinistra, cima, destra - sinistra, fondo - cima);
     const QRectF& a = d.Area;
     d.F = f(a.width());
@@ -116,8 +119,7 @@ DisposizionePerdita DisponiPerdita(QSizeF dimensione, const QFont& carattere, co
             d.Griglia.emplace_back(x, a.top(), x, a.bottom());
         }
         if (i < static_cast<std::size_t>(d.F.Etichette.size())) {
-            testo(d.F.Etichette[i], x - misure.horizontalAdvance(d.F.Etichette[i]) / 2, a.bottom() + DistanzaTesto,
-                  false, false);
+            testo(d.F.Etichette[i], x - misure.horizontalAdvance(d.F.Etichette[i]) / 2, a.bottom() + sotto, false, false);
         }
     }
     for (const AsseGrafico* asse : {&d.Db, &d.Il}) {
@@ -139,7 +141,7 @@ DisposizionePerdita DisponiPerdita(QSizeF dimensione, const QFont& carattere, co
         }
     }
     testo(d.F.Titolo, a.center().x() - misureGrassetto.horizontalAdvance(d.F.Titolo) / 2,
-          a.bottom() + DistanzaTesto + alto + DistanzaTitolo, true, false);
+          a.bottom() + sotto + alto + DistanzaTitolo, true, false);
     testo(d.Db.Titolo, Bordo, a.center().y() - misureGrassetto.horizontalAdvance(d.Db.Titolo) / 2, true, true);
     if (d.Il.Visibile) {
         testo(d.Il.Titolo, titoloIl, a.center().y() - misureGrassetto.horizontalAdvance(d.Il.Titolo) / 2, true, true);
