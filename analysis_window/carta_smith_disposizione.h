@@ -18,40 +18,12 @@
 
 #include "analysis/analisi_progetto.h"
 #include "analysis_window/carta_smith_piano.h"
+#include "analysis_window/misure_testi.h"
 
 // Where everything of the Smith chart goes at one size: worked out when the
 // design, the size or the markers change, and read by painting and by the
 // pointer alike, so both agree to the pixel.
 namespace finestra_analisi {
-
-// How a label is written.
-enum class Scrittura {
-    Normale,
-    Piccola,    // the ends of the locus
-    Grassetto,  // a marker's number
-    Valore,     // a grid value, without a background
-};
-
-QFont Carattere(const QFont& base, Scrittura scrittura);
-
-// How wide texts are in the chart's fonts, remembered from one layout to
-// the next: most labels come back unchanged, and shaping a text is most of
-// what a layout costs.
-class MisureTesti {
-public:
-    explicit MisureTesti(const QFont& base);
-
-    const QFont& Base() const { return base_; }
-    const QFontMetricsF& Misure(Scrittura modo) const { return misure_[Indice(modo)]; }
-    double Larghezza(const QString& testo, Scrittura modo = Scrittura::Normale);
-
-private:
-    static std::size_t Indice(Scrittura modo) { return static_cast<std::size_t>(modo); }
-
-    QFont base_;
-    std::array<QFontMetricsF, 4> misure_;
-    std::array<QHash<QString, double>, 4> larghezze_;
-};
 
 struct EtichettaCarta {
     QRectF Rettangolo;

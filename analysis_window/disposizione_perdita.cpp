@@ -1,6 +1,5 @@
 #include "analysis_window/disposizione_perdita.h"
 
-#include <QFontMetricsF>
 #include <QLocale>
 
 #include <algorithm>
@@ -28,11 +27,11 @@ QString TestoEtichetta(const grafica::Tacche& t, double minimo, double massimo, 
     return c.toString(valore, 'f', t.Decimali);
 }
 
-double Largo(const QFontMetricsF& misure, const QStringList& testi)
+double Largo(MisureTesti& misure, const QStringList& testi)
 {
     double largo = 0;
     for (const QString& testo : testi) {
-        largo = std::max(largo, misure.horizontalAdvance(testo));
+        largo = std::max(largo, misure.Larghezza(testo));
     }
     return largo;
 }
@@ -61,16 +60,15 @@ AsseGrafico Asse(const QString& titolo, double minimo, double massimo, const gra
     return asse;
 }
 
-DisposizionePerdita DisponiPerdita(QSizeF dimensione, const QFont& carattere, const AsseGrafico& db,
+DisposizionePerdita DisponiPerdita(QSizeF dimensione, MisureTesti& misure, const AsseGrafico& db,
                                    const AsseGrafico& il, const std::function<AsseGrafico(double larghezza)>& f,
                                    const std::vector<VoceGrafico>& voci)
 {
-    QFont grassetto = carattere;
-    grassetto.setBold(true);
-    const QFontMetricsF misure(carattere);
-    const QFontMetricsF misureGrassetto(grassetto);
-    const double alto = misure.height();
-    const double altoTitolo = misureGrassetto.height();
+    const double alto = misure.Misure(Scrittura::Normale).height();
+    const double altoTitolo = misure.Misure(Scrittura::Grassetto).height();
+    const auto largo = [&misure](const QString& t, bool titolo) {
+        return misure.Larghezza(t, titolo ? Scrittura::Grassetto : Scrittura::Normale);
+    };
 
     DisposizionePerdita d;
     d.Db = db;
@@ -106,8 +104,7 @@ DisposizionePerdita DisponiPerdita(QSizeF dimensione, const QFont& carattere, co
     d.F = f(a.width());
 
     const auto testo = [&](const QString& t, double x, double y, bool titolo, bool verticale) {
-        const QFontMetricsF& m = titolo ? misureGrassetto : misure;
-        const QSizeF s(m.horizontalAdvance(t), m.height());
+        const QSizeF s(largo(t, titolo), titolo ? altoTitolo : alto);
         d.Testi.push_back({.Testo = t,
                            .Rettangolo = verticale ? QRectF(x, y, s.height(), s.width()) : QRectF(QPointF(x, y), s),
                            .Grassetto = titolo,
@@ -119,7 +116,7 @@ DisposizionePerdita DisponiPerdita(QSizeF dimensione, const QFont& carattere, co
             d.Griglia.emplace_back(x, a.top(), x, a.bottom());
         }
         if (i < static_cast<std::size_t>(d.F.Etichette.size())) {
-            testo(d.F.Etichette[i], x - misure.horizontalAdvance(d.F.Etichette[i]) / 2, a.bottom() + sotto, false, false);
+            testo(d.F.Etichette[i], x - largo(d.F.Etichette[i], false) / 2, a.bottom() + sotto, false, false);
         }
     }
     for (const AsseGrafico* asse : {&d.Db, &d.Il}) {
@@ -134,17 +131,17 @@ DisposizionePerdita DisponiPerdita(QSizeF dimensione, const QFont& carattere, co
             }
             if (i < static_cast<std::size_t>(asse->Etichette.size())) {
                 const QString& e = asse->Etichette[i];
-                const double x = asse == &d.Db ? a.left() - DistanzaTesto - misure.horizontalAdvance(e)
+                const double x = asse == &d.Db ? a.left() - DistanzaTesto - largo(e, false)
                                                : a.right() + DistanzaTesto;
                 testo(e, x, y - alto / 2, false, false);
             }
         }
     }
-    testo(d.F.Titolo, a.center().x() - misureGrassetto.horizontalAdvance(d.F.Titolo) / 2,
+    testo(d.F.Titolo, a.center().x() - largo(d.F.Titolo, true) / 2,
           a.bottom() + sotto + alto + DistanzaTitolo, true, false);
-    testo(d.Db.Titolo, Bordo, a.center().y() - misureGrassetto.horizontalAdvance(d.Db.Titolo) / 2, true, true);
+    testo(d.Db.Titolo, Bordo, a.center().y() - largo(d.Db.Titolo, true) / 2, true, true);
     if (d.Il.Visibile) {
-        testo(d.Il.Titolo, titoloIl, a.center().y() - misureGrassetto.horizontalAdvance(d.Il.Titolo) / 2, true, true);
+        testo(d.Il.Titolo, titoloIl, a.center().y() - largo(d.Il.Titolo, true) / 2, true, true);
     }
 
     d.LineeAssi = {QLineF(a.left(), a.top(), a.left(), a.bottom()), QLineF(a.left(), a.bottom(), a.right(), a.bottom())};

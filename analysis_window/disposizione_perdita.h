@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QColor>
-#include <QFont>
 #include <QLineF>
 #include <QRectF>
 #include <QString>
@@ -10,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "analysis_window/misure_testi.h"
 #include "plotting/tacche.h"
 
 namespace finestra_analisi {
@@ -62,7 +62,7 @@ struct DisposizionePerdita {
 // legend beside them at the right, as wide as its widest entry, shown or
 // not, so that an entry coming or going moves nothing. The frequency axis
 // is asked for once the area's width is known, to tick as the width allows.
-DisposizionePerdita DisponiPerdita(QSizeF dimensione, const QFont& carattere, const AsseGrafico& db,
+DisposizionePerdita DisponiPerdita(QSizeF dimensione, MisureTesti& misure, const AsseGrafico& db,
                                    const AsseGrafico& il, const std::function<AsseGrafico(double larghezza)>& f,
                                    const std::vector<VoceGrafico>& voci);
 

@@ -68,7 +68,7 @@ QRectF IntornoLinea(const QLineF& linea) { return QRectF(linea.p1(), linea.p2())
 
 }  // namespace
 
-GraficoPerdita::GraficoPerdita(QWidget* genitore) : QWidget(genitore)
+GraficoPerdita::GraficoPerdita(QWidget* genitore) : QWidget(genitore), misure_(font())
 {
     setAccessibleName(QStringLiteral("Perdita di ritorno"));
     // It paints every pixel of its own, white where nothing else is.
@@ -77,8 +77,6 @@ GraficoPerdita::GraficoPerdita(QWidget* genitore) : QWidget(genitore)
     setMouseTracking(true);
     setMinimumSize(360, 225);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    grassetto_ = font();
-    grassetto_.setBold(true);
     Svuota();
 }
 
@@ -162,7 +160,7 @@ void GraficoPerdita::MostraMisura(std::vector<analisi::PuntoMisura> punti)
     Disponi();
 }
 
-AsseGrafico GraficoPerdita::AsseF(double larghezza) const
+AsseGrafico GraficoPerdita::AsseF(double larghezza)
 {
     const QString titolo = QStringLiteral("f [MHz]");
     if (!analisi_) {
@@ -171,11 +169,10 @@ AsseGrafico GraficoPerdita::AsseF(double larghezza) const
     const double fMin = analisi_->Scelte.FMin;
     const double fMax = analisi_->Scelte.FMax;
     // As many ticks as the widest label leaves room for.
-    const QFontMetricsF misure(font());
     std::optional<grafica::Tacche> tacche = grafica::TaccheTonde(fMin, fMax, TaccheF);
     for (int quante = TaccheF - 1; tacche && quante >= 2 && larghezza > 0; --quante) {
         const AsseGrafico prova = Asse(titolo, fMin, fMax, *tacche, true);
-        const double largo = prova.Etichette.size() > 1 ? misure.horizontalAdvance(prova.Etichette[1]) : 0;
+        const double largo = prova.Etichette.size() > 1 ? misure_.Larghezza(prova.Etichette[1]) : 0;
         if (larghezza * tacche->Passo / (fMax - fMin) >= 1.5 * largo) {
             break;
         }
@@ -240,7 +237,7 @@ void GraficoPerdita::Disponi()
         {QStringLiteral("Bordi a \u22123 dB"), Colore(ColoreInserzione), conPerdite},
     };
     DisposizionePerdita nuova =
-        DisponiPerdita(size(), font(), db, il, [this](double larghezza) { return AsseF(larghezza); }, voci);
+        DisponiPerdita(size(), misure_, db, il, [this](double larghezza) { return AsseF(larghezza); }, voci);
     if (nuova != disposizione_) {
         disposizione_ = std::move(nuova);
         update();
@@ -269,17 +266,16 @@ void GraficoPerdita::Disponi()
     PosaSegni();
 }
 
-GraficoPerdita::Segno GraficoPerdita::Marcatore(std::size_t numero, std::size_t indice) const
+GraficoPerdita::Segno GraficoPerdita::Marcatore(std::size_t numero, std::size_t indice)
 {
     Segno s{.tipo = Segno::Tipo::Marcatore,
             .linea = QLineF(Posizione(analisi_->Spazzata[indice].F, Altezza(indice)), QPointF()),
             .colore = Colore(ColoreMarcatore(numero)),
             .numero = QLocale::c().toString(static_cast<qulonglong>(numero))};
-    const QFontMetricsF misure(grassetto_);
-    const double largo = std::max(12.0, misure.horizontalAdvance(s.numero) + 4);
+    const double alto = misure_.Misure(Scrittura::Grassetto).height();
+    const double largo = std::max(12.0, misure_.Larghezza(s.numero, Scrittura::Grassetto) + 4);
     const QPointF& p = s.linea.p1();
-    s.ingombro = QRectF(p.x() - largo / 2, p.y() - PuntaMarcatore - misure.height() - 1, largo,
-                        PuntaMarcatore + misure.height() + 2)
+    s.ingombro = QRectF(p.x() - largo / 2, p.y() - PuntaMarcatore - alto - 1, largo, PuntaMarcatore + alto + 2)
                      .adjusted(-1, -1, 1, 1);
     return s;
 }
@@ -459,11 +455,12 @@ void GraficoPerdita::Disegna(QPainter& p, const QRegion& esposta)
         }
     }
     p.setPen(ColoreTesti);
+    const QFont grassetto = Carattere(misure_.Base(), Scrittura::Grassetto);
     for (const TestoPosato& t : disposizione_.Testi) {
         if (!tocca(t.Rettangolo)) {
             continue;
         }
-        p.setFont(t.Grassetto ? grassetto_ : font());
+        p.setFont(t.Grassetto ? grassetto : misure_.Base());
         const QStaticText& testo = Statico(t);
         if (t.Verticale) {
             p.save();
@@ -533,9 +530,9 @@ void GraficoPerdita::DisegnaSegno(QPainter& p, const Segno& s) const
         p.setBrush(s.colore);
         const QPointF triangolo[] = {{0, 0}, {-5, -PuntaMarcatore}, {5, -PuntaMarcatore}};
         p.drawPolygon(triangolo, 3);
-        p.setFont(grassetto_);
+        p.setFont(Carattere(misure_.Base(), Scrittura::Grassetto));
         p.setPen(s.colore);
-        const double alto = QFontMetricsF(grassetto_).height();
+        const double alto = misure_.Misure(Scrittura::Grassetto).height();
         p.drawText(QRectF(-20, -PuntaMarcatore - alto - 1, 40, alto), Qt::AlignCenter, s.numero);
         break;
     }
@@ -618,8 +615,7 @@ void GraficoPerdita::changeEvent(QEvent* evento)
 {
     QWidget::changeEvent(evento);
     if (evento->type() == QEvent::FontChange) {
-        grassetto_ = font();
-        grassetto_.setBold(true);
+        misure_ = MisureTesti(font());
         for (auto& statici : statici_) {
             statici.clear();
         }

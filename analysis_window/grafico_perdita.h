@@ -18,6 +18,7 @@
 #include "analysis/curva_misura.h"
 #include "analysis_window/curva_densa.h"
 #include "analysis_window/disposizione_perdita.h"
+#include "analysis_window/misure_testi.h"
 
 namespace finestra_analisi {
 
@@ -108,10 +109,10 @@ private:
     QColor Colore(const QColor& colore) const;
     // The axes, the legend and the curves for what is shown; what moved repainted.
     void Disponi();
-    AsseGrafico AsseF(double larghezza) const;
+    AsseGrafico AsseF(double larghezza);
     // The limit, the edges, the arrows, the markers and the pointer; what moved repainted.
     void PosaSegni();
-    Segno Marcatore(std::size_t numero, std::size_t indice) const;
+    Segno Marcatore(std::size_t numero, std::size_t indice);
     void Disegna(QPainter& p, const QRegion& esposta);
     void DisegnaSegno(QPainter& p, const Segno& s) const;
     const QStaticText& Statico(const TestoPosato& t);
@@ -134,7 +135,7 @@ private:
     std::array<CurvaDensa, 4> curve_;  // ideal, lossy, insertion loss, measured, drawn in this order
     std::vector<Segno> segni_;
     Linee linee_;
-    QFont grassetto_;
+    MisureTesti misure_;
     // Each text laid out once, for the plain and the bold font.
     std::array<QHash<QString, QStaticText>, 2> statici_;
 };

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QString>
+
+#include <array>
+#include <cstddef>
+
+namespace finestra_analisi {
+
+// How a label is written.
+enum class Scrittura {
+    Normale,
+    Piccola,    // the ends of the Smith chart's locus
+    Grassetto,  // a marker's number, an axis title
+    Valore,     // a grid value, without a background
+};
+
+QFont Carattere(const QFont& base, Scrittura scrittura);
+
+// How wide texts are in a plot's fonts, remembered from one layout to
+// the next: most labels come back unchanged, and shaping a text is most of
+// what a layout costs.
+class MisureTesti {
+public:
+    explicit MisureTesti(const QFont& base);
+
+    const QFont& Base() const { return base_; }
+    const QFontMetricsF& Misure(Scrittura modo) const { return misure_[Indice(modo)]; }
+    double Larghezza(const QString& testo, Scrittura modo = Scrittura::Normale);
+
+private:
+    static std::size_t Indice(Scrittura modo) { return static_cast<std::size_t>(modo); }
+
+    QFont base_;
+    std::array<QFontMetricsF, 4> misure_;
+    std::array<QHash<QString, double>, 4> larghezze_;
+};
+
+}  // namespace finestra_analisi
