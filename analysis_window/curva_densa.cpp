@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
+
+#include "plotting/polilinea.h"
 
 namespace finestra_analisi {
 
@@ -25,12 +28,23 @@ bool CurvaDensa::Imposta(const QRectF& area, const QList<QPointF>& punti, const 
         return QPointF(area.left() + (p.x() - assi.xMin) * perX, area.bottom() - (p.y() - assi.yMin) * perY);
     };
     QList<QLineF> segmenti;
-    segmenti.reserve(std::max<qsizetype>(punti.size() - 1, 0));
     const auto finito = [](const QPointF& p) { return std::isfinite(p.x()) && std::isfinite(p.y()); };
-    for (qsizetype i = 1; i < punti.size(); ++i) {
-        if (finito(punti[i - 1]) && finito(punti[i])) {
-            segmenti.append(QLineF(pixel(punti[i - 1]), pixel(punti[i])));
+    // Each run between gaps through the points that shape it: a sweep has
+    // several points to a pixel, and a segment costs as much drawn short as long.
+    std::vector<grafica::Punto> tratto;
+    for (qsizetype i = 0; i <= punti.size(); ++i) {
+        if (i < punti.size() && finito(punti[i])) {
+            const QPointF p = pixel(punti[i]);
+            tratto.push_back({p.x(), p.y()});
+            continue;
         }
+        const std::vector<std::size_t> tenuti = grafica::PuntiEssenziali(tratto, Tolleranza);
+        for (std::size_t k = 1; k < tenuti.size(); ++k) {
+            const grafica::Punto& a = tratto[tenuti[k - 1]];
+            const grafica::Punto& b = tratto[tenuti[k]];
+            segmenti.append(QLineF(a.X, a.Y, b.X, b.Y));
+        }
+        tratto.clear();
     }
     const QRectF ingombro = area.adjusted(-Margine, -Margine, Margine, Margine);
     if (ingombro == ingombro_ && segmenti == segmenti_) {
