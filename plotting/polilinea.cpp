@@ -8,8 +8,8 @@ namespace grafica {
 
 namespace {
 
-// From p to the segment a–b, not to the line through them.
-double DistanzaDaSegmento(const Punto& p, const Punto& a, const Punto& b)
+// From p to the segment a–b, not to the line through them, squared: compared, not shown.
+double QuadratoDistanzaDaSegmento(const Punto& p, const Punto& a, const Punto& b)
 {
     const double dx = b.X - a.X;
     const double dy = b.Y - a.Y;
@@ -18,7 +18,9 @@ double DistanzaDaSegmento(const Punto& p, const Punto& a, const Punto& b)
     if (lunghezza2 > 0) {
         t = std::clamp(((p.X - a.X) * dx + (p.Y - a.Y) * dy) / lunghezza2, 0.0, 1.0);
     }
-    return std::hypot(p.X - (a.X + t * dx), p.Y - (a.Y + t * dy));
+    const double ex = p.X - (a.X + t * dx);
+    const double ey = p.Y - (a.Y + t * dy);
+    return ex * ex + ey * ey;
 }
 
 }  // namespace
@@ -38,13 +40,13 @@ std::vector<std::size_t> PuntiEssenziali(std::span<const Punto> punti, double to
             double lontana = -1;
             std::size_t dove = da;
             for (std::size_t i = da + 1; i < a; ++i) {
-                const double d = DistanzaDaSegmento(punti[i], punti[da], punti[a]);
+                const double d = QuadratoDistanzaDaSegmento(punti[i], punti[da], punti[a]);
                 if (d > lontana) {
                     lontana = d;
                     dove = i;
                 }
             }
-            if (lontana > tolleranza) {
+            if (lontana > tolleranza * tolleranza) {
                 tenuto[dove] = true;
                 daVedere.emplace_back(da, dove);
                 daVedere.emplace_back(dove, a);
