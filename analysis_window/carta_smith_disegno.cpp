@@ -403,8 +403,8 @@ void DisegnaScena(QPainter& p, const Disposizione& d, const QFont& carattere, co
         p.setPen(PennaLuogo(p, colori_carta::LuogoPerdite));
         p.drawLines(tratti);
     }
-    if (tocca(IngombroLuogo(d.Luogo))) {
-        DisegnaLuogo(p, d.Luogo, area, PennaLuogo(p));
+    if (tocca(IngombroLuogo(d.LuogoDisegnato))) {
+        DisegnaLuogo(p, d.LuogoDisegnato, area, PennaLuogo(p));
     }
     for (std::size_t i = 0; i < d.Archi.size(); ++i) {
         if (tocca(Ingombro(d.Archi[i].controlPointRect(), OltreArco))) {

@@ -13,6 +13,7 @@
 #include "analysis/riflessione.h"
 #include "analysis_window/carta_smith_colori.h"
 #include "analysis_window/colori_marcatori.h"
+#include "analysis_window/linea_disegnata.h"
 #include "analysis_window/testo_numero_qt.h"
 #include "plotting/etichette.h"
 
@@ -285,12 +286,15 @@ Disposizione Disponi(QSizeF dimensione, MisureTesti& misure, const analisi::Anal
         for (const analisi::PuntoFrequenza& punto : a.Spazzata) {
             d.Luogo.push_back(Finito(punto.Gamma) ? piano.Punto(punto.Gamma) : Assente);
         }
+        d.LuogoDisegnato = LineaDisegnata(d.Luogo);
         for (const auto& [zin, punti] : {std::pair{&curve.ConPerdite, &d.LuogoPerdite}, std::pair{&curve.Misura, &d.LuogoMisura}}) {
-            punti->reserve(zin->size());
+            std::vector<QPointF> tutti;
+            tutti.reserve(zin->size());
             for (const Impedenza z : *zin) {
                 const Impedenza gamma = CoefficienteRiflessione(z, Rs);
-                punti->push_back(Finito(gamma) ? piano.Punto(gamma) : Assente);
+                tutti.push_back(Finito(gamma) ? piano.Punto(gamma) : Assente);
             }
+            *punti = LineaDisegnata(tutti);
         }
         d.TrattiPerdite = Tratteggio(d.LuogoPerdite);
 

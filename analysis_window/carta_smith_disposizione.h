@@ -61,9 +61,10 @@ struct Disposizione {
     std::vector<VoceLegenda> Legenda;
     bool ConAnalisi = false;     // the grid alone without
     std::vector<QPointF> Luogo;  // one per sweep point; NaN where Γ is not finite
-    std::vector<QPointF> LuogoPerdite;  // the same for the lossy network, when known
+    std::vector<QPointF> LuogoDisegnato;  // the same as drawn (LineaDisegnata)
+    std::vector<QPointF> LuogoPerdite;  // the lossy network's, when known, as drawn
     std::vector<QLineF> TrattiPerdite;  // its dashes, each a line of its own
-    std::vector<QPointF> LuogoMisura;   // one per measured frequency in the sweep
+    std::vector<QPointF> LuogoMisura;   // the measurement's within the sweep, as drawn
     double RaggioVswr = 0;       // of the limit's circle, in units of the chart's radius
     std::vector<QPainterPath> Archi;  // one per element, as colori_carta::Elementi
     std::vector<Indicatore> Indicatori;

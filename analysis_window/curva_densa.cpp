@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "plotting/polilinea.h"
+#include "analysis_window/linea_disegnata.h"
 
 namespace finestra_analisi {
 
@@ -27,24 +27,18 @@ bool CurvaDensa::Imposta(const QRectF& area, const QList<QPointF>& punti, const 
     const auto pixel = [&](const QPointF& p) {
         return QPointF(area.left() + (p.x() - assi.xMin) * perX, area.bottom() - (p.y() - assi.yMin) * perY);
     };
-    QList<QLineF> segmenti;
+    std::vector<QPointF> inPixel;
+    inPixel.reserve(static_cast<std::size_t>(punti.size()));
+    for (const QPointF& p : punti) {
+        inPixel.push_back(pixel(p));
+    }
+    const std::vector<QPointF> linea = LineaDisegnata(inPixel);
     const auto finito = [](const QPointF& p) { return std::isfinite(p.x()) && std::isfinite(p.y()); };
-    // Each run between gaps through the points that shape it: a sweep has
-    // several points to a pixel, and a segment costs as much drawn short as long.
-    std::vector<grafica::Punto> tratto;
-    for (qsizetype i = 0; i <= punti.size(); ++i) {
-        if (i < punti.size() && finito(punti[i])) {
-            const QPointF p = pixel(punti[i]);
-            tratto.push_back({p.x(), p.y()});
-            continue;
+    QList<QLineF> segmenti;
+    for (std::size_t i = 1; i < linea.size(); ++i) {
+        if (finito(linea[i - 1]) && finito(linea[i])) {
+            segmenti.append(QLineF(linea[i - 1], linea[i]));
         }
-        const std::vector<std::size_t> tenuti = grafica::PuntiEssenziali(tratto, Tolleranza);
-        for (std::size_t k = 1; k < tenuti.size(); ++k) {
-            const grafica::Punto& a = tratto[tenuti[k - 1]];
-            const grafica::Punto& b = tratto[tenuti[k]];
-            segmenti.append(QLineF(a.X, a.Y, b.X, b.Y));
-        }
-        tratto.clear();
     }
     const QRectF ingombro = area.adjusted(-Margine, -Margine, Margine, Margine);
     if (ingombro == ingombro_ && segmenti == segmenti_) {

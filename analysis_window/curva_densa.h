@@ -11,8 +11,8 @@ class QRegion;
 
 namespace finestra_analisi {
 
-// A dense curve of the return-loss plot, its segments in the plot's pixels,
-// through the points that shape it to a twentieth of a pixel. A repaint of a few narrow strips draws only the segments that can touch
+// A dense curve of the return-loss plot, its segments in the plot's pixels
+// as a line drawn through them (LineaDisegnata). A repaint of a few narrow strips draws only the segments that can touch
 // them. A point that is not finite leaves a gap: the segments either side
 // of it are not drawn.
 class CurvaDensa {
@@ -38,7 +38,6 @@ public:
 
 private:
     static constexpr double Margine = 2;     // px, a thin pen's caps and antialiasing beyond the area
-    static constexpr double Tolleranza = 0.05;  // px the curve drawn may stray from its points: none seen
     static constexpr qsizetype Blocco = 16;  // segments a block
     QPen penna_;
     QRectF area_;

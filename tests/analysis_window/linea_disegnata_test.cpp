@@ -1,0 +1,50 @@
+// A dense line as the plots draw it: each run between gaps thinned, the gaps kept.
+#include <gtest/gtest.h>
+
+#include <QPointF>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "analysis_window/linea_disegnata.h"
+
+namespace {
+
+const double NaN = std::numeric_limits<double>::quiet_NaN();
+
+bool Finito(const QPointF& p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
+
+TEST(LineaDisegnata, EachRunIsThinnedAndTheGapsBetweenStay)
+{
+    std::vector<QPointF> punti{{NaN, NaN}};
+    for (int i = 0; i <= 50; ++i) {
+        punti.emplace_back(i, 100);  // straight: its ends are enough
+    }
+    punti.emplace_back(51, NaN);
+    punti.emplace_back(NaN, 7);
+    punti.emplace_back(60, 10);
+    punti.emplace_back(65, 40);
+    punti.emplace_back(70, 10);  // a corner: all three
+    punti.emplace_back(NaN, NaN);
+    punti.emplace_back(80, 80);  // alone
+    const std::vector<QPointF> linea = finestra_analisi::LineaDisegnata(punti);
+    ASSERT_EQ(linea.size(), 8U);
+    EXPECT_EQ(linea[0], QPointF(0, 100));
+    EXPECT_EQ(linea[1], QPointF(50, 100));
+    EXPECT_FALSE(Finito(linea[2]));
+    EXPECT_EQ(linea[3], QPointF(60, 10));
+    EXPECT_EQ(linea[4], QPointF(65, 40));
+    EXPECT_EQ(linea[5], QPointF(70, 10));
+    EXPECT_FALSE(Finito(linea[6]));
+    EXPECT_EQ(linea[7], QPointF(80, 80));
+}
+
+TEST(LineaDisegnata, NothingFiniteDrawsNothing)
+{
+    EXPECT_TRUE(finestra_analisi::LineaDisegnata({}).empty());
+    const std::vector<QPointF> vuoti{{NaN, NaN}, {1, std::numeric_limits<double>::infinity()}};
+    EXPECT_TRUE(finestra_analisi::LineaDisegnata(vuoti).empty());
+}
+
+}  // namespace
