@@ -98,7 +98,7 @@ QPen PennaLegenda(const QPainter& p, VoceLegenda::Linea linea)
 // a pixel of antialiasing, rounded up.
 constexpr double OltreTesto = 2;       // glyphs that overhang their advance
 constexpr double OltrePunto = 2;       // a dot's 1.2 px pen
-constexpr double OltreArco = 3;        // the 2.2 px pen and its round caps
+constexpr double OltreArco = 3;        // the arcs' pen and its round caps
 constexpr double OltreCosmetica = 2;   // the locus's and the circle's pixel-wide pens
 
 QRect Ingombro(const QRectF& r, double oltre) { return r.adjusted(-oltre, -oltre, oltre, oltre).toAlignedRect(); }
@@ -406,12 +406,15 @@ void DisegnaScena(QPainter& p, const Disposizione& d, const QFont& carattere, co
     if (tocca(IngombroLuogo(d.LuogoDisegnato))) {
         DisegnaLuogo(p, d.LuogoDisegnato, area, PennaLuogo(p));
     }
+    p.save();
+    p.setPen(Qt::NoPen);
     for (std::size_t i = 0; i < d.Archi.size(); ++i) {
         if (tocca(Ingombro(d.Archi[i].controlPointRect(), OltreArco))) {
-            p.setPen(QPen(colori_carta::Elementi[i % colori_carta::Elementi.size()], 2.2, Qt::SolidLine, Qt::RoundCap));
-            p.drawPath(d.Archi[i]);
+            p.setBrush(colori_carta::Elementi[i % colori_carta::Elementi.size()]);
+            p.drawPath(d.ContorniArchi[i]);
         }
     }
+    p.restore();
 
     for (const VoceLegenda& voce : d.Legenda) {
         if (!tocca(Ingombro(voce.Rettangolo, OltreTesto))) {

@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QLocale>
+#include <QPainterPathStroker>
 
 #include <algorithm>
 #include <cmath>
@@ -32,20 +33,25 @@ constexpr double AltezzaStriscia = 2;  // of the strips that stand for the disc
 
 const QPointF Assente(std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN());
 
-// A path through the finite points, broken where a point is not finite.
+// A path through the finite points, broken where a point is not finite,
+// through those that shape it (LineaDisegnata): a wide pen is stroked along
+// every vertex.
 QPainterPath Tracciato(const PianoCarta& piano, const std::vector<Impedenza>& gamma)
 {
+    std::vector<QPointF> punti;
+    punti.reserve(gamma.size());
+    for (const Impedenza& g : gamma) {
+        punti.push_back(Finito(g) ? piano.Punto(g) : Assente);
+    }
     QPainterPath tracciato;
     bool aperto = false;
-    for (const Impedenza& g : gamma) {
-        if (!Finito(g)) {
+    for (const QPointF& punto : LineaDisegnata(punti)) {
+        if (!std::isfinite(punto.x())) {
             aperto = false;
-            continue;
-        }
-        if (aperto) {
-            tracciato.lineTo(piano.Punto(g));
+        } else if (aperto) {
+            tracciato.lineTo(punto);
         } else {
-            tracciato.moveTo(piano.Punto(g));
+            tracciato.moveTo(punto);
             aperto = true;
         }
     }
@@ -302,6 +308,11 @@ Disposizione Disponi(QSizeF dimensione, MisureTesti& misure, const analisi::Anal
         for (std::size_t i = 0; i < elementi.size(); ++i) {
             const auto arco = ArcoElemento(elementi[i], Rs);
             d.Archi.push_back(Tracciato(piano, arco));
+            QPainterPathStroker penna;
+            penna.setWidth(LarghezzaArco);
+            penna.setCapStyle(Qt::RoundCap);
+            penna.setJoinStyle(Qt::BevelJoin);
+            d.ContorniArchi.push_back(penna.createStroke(d.Archi.back()));
             const Impedenza mezzo = arco[PassiArco / 2];
             // An element of no size (C = 0) traces nothing to label.
             if (Finito(mezzo) && std::abs(arco.front() - arco.back()) > 1E-6) {

@@ -25,6 +25,9 @@
 // pointer alike, so both agree to the pixel.
 namespace finestra_analisi {
 
+// px, the pen of the elements' arcs.
+constexpr double LarghezzaArco = 2.2;
+
 struct EtichettaCarta {
     QRectF Rettangolo;
     QString Testo;
@@ -67,6 +70,8 @@ struct Disposizione {
     std::vector<QPointF> LuogoMisura;   // the measurement's within the sweep, as drawn
     double RaggioVswr = 0;       // of the limit's circle, in units of the chart's radius
     std::vector<QPainterPath> Archi;  // one per element, as colori_carta::Elementi
+    // Each arc's outline in its pen, LarghezzaArco wide with round caps: filled, not stroked at each paint.
+    std::vector<QPainterPath> ContorniArchi;
     std::vector<Indicatore> Indicatori;
     std::vector<Marcatore> Marcatori;
     std::vector<EtichettaCarta> Etichette;  // only the ones that found room
