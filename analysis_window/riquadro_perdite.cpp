@@ -1,6 +1,7 @@
 #include "analysis_window/riquadro_perdite.h"
 
 #include "analysis_window/campi_predefiniti.h"
+#include "analysis_window/etichetta_statica.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -24,34 +25,24 @@ namespace {
 const QString CorniceRossa = QStringLiteral("QLineEdit { border: 2px solid rgb(220, 0, 0); padding: 1px; }");
 const QChar Tabulazione = QLatin1Char('\t');
 
-// The name says which item it is; the description carries what it reads.
-void Scrivi(QLabel* etichetta, const QString& testo)
-{
-    if (testo == etichetta->text()) {
-        return;  // each new text lays the label and the window out again
-    }
-    etichetta->setText(testo);
-    etichetta->setAccessibleDescription(testo);
-}
-
 // Plain and not selectable: a label whose text can be selected lays out a
 // document of its own at every change, which would take an edit of a Q past
 // a few milliseconds. "Copia" takes every line and the whole table instead.
-template <typename Tipo = QLabel>
+// The name says which item it is; the description carries what it reads.
+template <typename Tipo = EtichettaStatica>
 Tipo* Etichetta(QWidget* genitore, const QString& nome, const QString& nomeAccessibile)
 {
     auto* etichetta = new Tipo(genitore);
     etichetta->setObjectName(nome);
     etichetta->setAccessibleName(nomeAccessibile);
-    etichetta->setTextFormat(Qt::PlainText);
     return etichetta;
 }
 
 // A cell of the stress table, of fixed size with room for any figure: a new
 // one asks no layout, nor a measure of its text.
-class Cella : public QLabel {
+class Cella : public EtichettaStatica {
 public:
-    using QLabel::QLabel;
+    using EtichettaStatica::EtichettaStatica;
     QSize sizeHint() const override { return minimumSize(); }
     QSize minimumSizeHint() const override { return minimumSize(); }
 };
@@ -62,7 +53,8 @@ QLabel* Fissa(QWidget* genitore, const QString& testo)
     auto* etichetta = new QLabel(genitore);
     etichetta->setTextFormat(Qt::PlainText);
     etichetta->setAccessibleName(testo);
-    Scrivi(etichetta, testo);
+    etichetta->setText(testo);
+    etichetta->setAccessibleDescription(testo);
     return etichetta;
 }
 
@@ -143,7 +135,7 @@ void RiquadroPerdite::CreaRisultati(QGridLayout* griglia)
     banda_ = Etichetta(gruppo, QStringLiteral("PerditeBanda"), QStringLiteral("Banda a \u22123 dB"));
     fattoreQ_ = Etichetta(gruppo, QStringLiteral("PerditeQCaricato"), QStringLiteral("Q caricato"));
     int riga = 1;
-    for (QLabel* voce : {ingresso_, inserzione_, riadattamento_, inserzioneRiadattata_, banda_, fattoreQ_}) {
+    for (EtichettaStatica* voce : {ingresso_, inserzione_, riadattamento_, inserzioneRiadattata_, banda_, fattoreQ_}) {
         griglia->addWidget(voce, riga++, 0);
     }
 }
@@ -211,13 +203,13 @@ void RiquadroPerdite::Svuota()
 
 void RiquadroPerdite::CancellaFigure()
 {
-    for (QLabel* voce :
+    for (EtichettaStatica* voce :
          {ingresso_, inserzione_, riadattamento_, inserzioneRiadattata_, banda_, fattoreQ_, reteSollecitazioni_}) {
-        Scrivi(voce, QString());
+        voce->Scrivi(QString());
     }
     for (const auto& riga : celle_) {
-        for (QLabel* cella : riga) {
-            Scrivi(cella, QString());
+        for (EtichettaStatica* cella : riga) {
+            cella->Scrivi(QString());
         }
     }
 }
@@ -305,24 +297,24 @@ std::optional<analisi::Perdite> RiquadroPerdite::Parti() const
 void RiquadroPerdite::ScriviRisultati()
 {
     const analisi::AnalisiConPerdite& a = *ultima_;
-    Scrivi(ingresso_, FraseIngressoPerdite(a));
-    Scrivi(inserzione_, FraseInserzione(a));
-    Scrivi(riadattamento_, FraseRiadattamento(a));
-    Scrivi(inserzioneRiadattata_, FraseInserzioneRiadattata(a));
-    Scrivi(banda_, FraseBandaMezzaPotenza(a));
-    Scrivi(fattoreQ_, FraseQCaricato(a));
+    ingresso_->Scrivi(FraseIngressoPerdite(a));
+    inserzione_->Scrivi(FraseInserzione(a));
+    riadattamento_->Scrivi(FraseRiadattamento(a));
+    inserzioneRiadattata_->Scrivi(FraseInserzioneRiadattata(a));
+    banda_->Scrivi(FraseBandaMezzaPotenza(a));
+    fattoreQ_->Scrivi(FraseQCaricato(a));
 }
 
 void RiquadroPerdite::ScriviTabella()
 {
     const analisi::AnalisiConPerdite& a = *ultima_;
-    Scrivi(reteSollecitazioni_, FraseSollecitazioni(a));
+    reteSollecitazioni_->Scrivi(FraseSollecitazioni(a));
     const analisi::TabellaSollecitazioni& t = a.Sollecitazioni;
     const std::optional<analisi::Sollecitazione> righe[] = {t.L1, t.C, t.C1, t.C2};
     for (int p = 0; p < NumeroParti; ++p) {
         const QStringList testi = CelleSollecitazione(righe[p]);
         for (int c = 0; c < NumeroColonne; ++c) {
-            Scrivi(celle_[p][c], testi[c]);
+            celle_[p][c]->Scrivi(testi[c]);
         }
     }
 }

@@ -11,12 +11,13 @@
 #include "analysis/rete.h"
 #include "analysis_window/messaggi_perdite.h"
 
-class QLabel;
 class QHBoxLayout;
 class QGridLayout;
 class QLineEdit;
 
 namespace finestra_analisi {
+
+class EtichettaStatica;
 
 // The match as built with lossy parts: a row of fields for the parts' Q and
 // the drive, the results "Con le perdite" and the stress on each part. Its
@@ -93,14 +94,14 @@ private:
     QString frase_;
 
     std::array<Campo, NumeroCampi> campi_{};
-    QLabel* ingresso_ = nullptr;
-    QLabel* inserzione_ = nullptr;
-    QLabel* riadattamento_ = nullptr;
-    QLabel* inserzioneRiadattata_ = nullptr;
-    QLabel* banda_ = nullptr;
-    QLabel* fattoreQ_ = nullptr;
-    QLabel* reteSollecitazioni_ = nullptr;
-    std::array<std::array<QLabel*, NumeroColonne>, NumeroParti> celle_{};
+    EtichettaStatica* ingresso_ = nullptr;
+    EtichettaStatica* inserzione_ = nullptr;
+    EtichettaStatica* riadattamento_ = nullptr;
+    EtichettaStatica* inserzioneRiadattata_ = nullptr;
+    EtichettaStatica* banda_ = nullptr;
+    EtichettaStatica* fattoreQ_ = nullptr;
+    EtichettaStatica* reteSollecitazioni_ = nullptr;
+    std::array<std::array<EtichettaStatica*, NumeroColonne>, NumeroParti> celle_{};
 };
 
 }  // namespace finestra_analisi
