@@ -174,7 +174,7 @@ void CartaSmith::PreparaScena()
             p.drawPixmap(QPointF(), griglia_);
             p.setCompositionMode(QPainter::CompositionMode_SourceOver);
             p.setRenderHint(QPainter::Antialiasing);
-            DisegnaScena(p, d, font(), palette().color(QPalette::WindowText), &daRidipingere_);
+            DisegnaScena(p, d, *misure_, palette().color(QPalette::WindowText), &daRidipingere_);
             daRidipingere_ = QRegion();
         }
         return;
@@ -200,7 +200,7 @@ void CartaSmith::PreparaScena()
         p.drawPixmap(QPointF(), griglia_);
         p.setCompositionMode(QPainter::CompositionMode_SourceOver);
         p.setRenderHint(QPainter::Antialiasing);
-        DisegnaScena(p, d, font(), palette().color(QPalette::WindowText));
+        DisegnaScena(p, d, *misure_, palette().color(QPalette::WindowText));
     }
     if (attenuato_) {
         scena_ = QPixmap::fromImage(Attenuata(scena_.toImage()));
@@ -214,7 +214,7 @@ void CartaSmith::DisegnaVettori(QPainter& p) const
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     DisegnaGriglia(p, size(), palette().color(QPalette::Base), d.Piano, grigliaY_);
-    DisegnaScena(p, d, font(), palette().color(QPalette::WindowText));
+    DisegnaScena(p, d, *misure_, palette().color(QPalette::WindowText));
     p.restore();
 }
 

@@ -303,7 +303,7 @@ void DisegnaLuogo(QPainter& p, const std::vector<QPointF>& luogo, const QRegion*
 
 // The grid's values, or the chart's own labels over a pale ground.
 template <typename Tocca>
-void DisegnaEtichette(QPainter& p, const std::vector<EtichettaCarta>& etichette, const QFont& carattere, bool valori,
+void DisegnaEtichette(QPainter& p, const std::vector<EtichettaCarta>& etichette, MisureTesti& misure, bool valori,
                       Tocca tocca)
 {
     for (const EtichettaCarta& e : etichette) {
@@ -313,11 +313,14 @@ void DisegnaEtichette(QPainter& p, const std::vector<EtichettaCarta>& etichette,
         if (!valori) {
             p.fillRect(e.Rettangolo, SfondoEtichetta);
         }
-        p.setFont(Carattere(carattere, e.Modo));
+        p.setFont(Carattere(misure.Base(), e.Modo));
         p.setPen(e.Colore);
-        p.drawText(e.Rettangolo, Qt::AlignCenter, e.Testo);
+        // Centred in its rectangle, laid out once for every paint.
+        const QStaticText& testo = misure.Statico(e.Testo, e.Modo);
+        const QSizeF misura = testo.size();
+        p.drawStaticText(e.Rettangolo.center() - QPointF(misura.width() / 2, misura.height() / 2), testo);
     }
-    p.setFont(carattere);
+    p.setFont(misure.Base());
 }
 
 void DisegnaMarcatore(QPainter& p, const Marcatore& m)
@@ -361,13 +364,13 @@ void DisegnaGriglia(QPainter& p, QSizeF dimensione, const QColor& sfondo, const 
     p.drawEllipse(piano.Cerchio(0, 1));
 }
 
-void DisegnaScena(QPainter& p, const Disposizione& d, const QFont& carattere, const QColor& testo, const QRegion* area)
+void DisegnaScena(QPainter& p, const Disposizione& d, MisureTesti& misure, const QColor& testo, const QRegion* area)
 {
     const auto tocca = [area](const QRect& r) { return area == nullptr || area->intersects(r); };
-    p.setFont(carattere);
+    p.setFont(misure.Base());
     p.setPen(testo);
     if (tocca(Ingombro(d.Titolo, OltreTesto))) {
-        const double riga = QFontMetricsF(carattere).height();
+        const double riga = misure.Misure(Scrittura::Normale).height();
         for (int i = 0; i < d.RigheTitolo.size(); ++i) {
             p.drawText(QRectF(d.Titolo.left(), d.Titolo.top() + i * riga, d.Titolo.width(), riga),
                        Qt::AlignLeft | Qt::AlignVCenter, d.RigheTitolo[i]);
@@ -375,7 +378,7 @@ void DisegnaScena(QPainter& p, const Disposizione& d, const QFont& carattere, co
     }
 
     // The values belong to the grid: the design's lines run over them.
-    DisegnaEtichette(p, d.Etichette, carattere, true, tocca);
+    DisegnaEtichette(p, d.Etichette, misure, true, tocca);
     p.setBrush(Qt::NoBrush);
     if (VswrDisegnato(d) && tocca(IngombroVswr(d))) {
         p.setPen(PennaVswr(p));
@@ -427,7 +430,7 @@ void DisegnaScena(QPainter& p, const Disposizione& d, const QFont& carattere, co
         p.drawText(voce.Rettangolo.adjusted(24, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, voce.Testo);
     }
 
-    DisegnaEtichette(p, d.Etichette, carattere, false, tocca);
+    DisegnaEtichette(p, d.Etichette, misure, false, tocca);
     // The points last, so that nothing ever hides one.
     for (const Indicatore& indicatore : d.Indicatori) {
         if (!tocca(IngombroIndicatore(indicatore))) {

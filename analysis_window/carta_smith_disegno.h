@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QColor>
-#include <QFont>
 #include <QImage>
 #include <QPointF>
 #include <QRect>
@@ -15,6 +14,7 @@ class QPainter;
 namespace finestra_analisi {
 
 struct Disposizione;
+class MisureTesti;
 class PianoCarta;
 
 // The background, the disc and its impedance grid, with the admittance grid
@@ -24,7 +24,7 @@ void DisegnaGriglia(QPainter& p, QSizeF dimensione, const QColor& sfondo, const 
 // The title, the design's circle, locus and paths, the legend, the labels,
 // the dots and the markers, over the grid. Given an area, only what can
 // touch it: the same pixels there, for a fraction of the work.
-void DisegnaScena(QPainter& p, const Disposizione& d, const QFont& carattere, const QColor& testo,
+void DisegnaScena(QPainter& p, const Disposizione& d, MisureTesti& misure, const QColor& testo,
                   const QRegion* area = nullptr);
 
 // The pixels DisegnaScena paints differently for two layouts of one size,

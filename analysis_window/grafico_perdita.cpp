@@ -404,23 +404,6 @@ std::optional<QPointF> GraficoPerdita::PosizionePunto(std::size_t indice) const
     return Posizione(analisi_->Spazzata[indice].F, Altezza(indice));
 }
 
-const QStaticText& GraficoPerdita::Statico(const TestoPosato& t)
-{
-    QHash<QString, QStaticText>& statici = statici_[t.Grassetto ? 1 : 0];
-    // The sweeps' labels come and go: the cache stays small.
-    if (statici.size() > 256) {
-        statici.clear();
-    }
-    auto trovato = statici.find(t.Testo);
-    if (trovato == statici.end()) {
-        QStaticText testo(t.Testo);
-        testo.setTextFormat(Qt::PlainText);
-        testo.setPerformanceHint(QStaticText::AggressiveCaching);
-        trovato = statici.insert(t.Testo, testo);
-    }
-    return *trovato;
-}
-
 void GraficoPerdita::paintEvent(QPaintEvent* evento)
 {
     QPainter p(this);
@@ -461,7 +444,7 @@ void GraficoPerdita::Disegna(QPainter& p, const QRegion& esposta)
             continue;
         }
         p.setFont(t.Grassetto ? grassetto : misure_.Base());
-        const QStaticText& testo = Statico(t);
+        const QStaticText& testo = misure_.Statico(t.Testo, t.Grassetto ? Scrittura::Grassetto : Scrittura::Normale);
         if (t.Verticale) {
             p.save();
             p.translate(t.Rettangolo.bottomLeft());
@@ -616,9 +599,6 @@ void GraficoPerdita::changeEvent(QEvent* evento)
     QWidget::changeEvent(evento);
     if (evento->type() == QEvent::FontChange) {
         misure_ = MisureTesti(font());
-        for (auto& statici : statici_) {
-            statici.clear();
-        }
         disposizione_ = {};
         Disponi();
         update();

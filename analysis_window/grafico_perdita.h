@@ -1,10 +1,8 @@
 #pragma once
 
 #include <QColor>
-#include <QHash>
 #include <QList>
 #include <QPointF>
-#include <QStaticText>
 #include <QWidget>
 
 #include <array>
@@ -115,7 +113,6 @@ private:
     Segno Marcatore(std::size_t numero, std::size_t indice);
     void Disegna(QPainter& p, const QRegion& esposta);
     void DisegnaSegno(QPainter& p, const Segno& s) const;
-    const QStaticText& Statico(const TestoPosato& t);
 
     std::shared_ptr<const analisi::AnalisiProgetto> analisi_;
     std::vector<analisi::PuntoPerdite> perdite_;
@@ -135,9 +132,7 @@ private:
     std::array<CurvaDensa, 4> curve_;  // ideal, lossy, insertion loss, measured, drawn in this order
     std::vector<Segno> segni_;
     Linee linee_;
-    MisureTesti misure_;
-    // Each text laid out once, for the plain and the bold font.
-    std::array<QHash<QString, QStaticText>, 2> statici_;
+    MisureTesti misure_;  // and each text laid out once
 };
 
 }  // namespace finestra_analisi

@@ -1,9 +1,18 @@
 #include "analysis_window/misure_testi.h"
 
+#include <QTransform>
+
 #include <algorithm>
 #include <cmath>
 
 namespace finestra_analisi {
+
+namespace {
+
+// Each design brings a few new frequencies: a bound keeps a long session small.
+constexpr qsizetype Massimo = 512;
+
+}  // namespace
 
 QFont Carattere(const QFont& base, Scrittura scrittura)
 {
@@ -34,14 +43,28 @@ double MisureTesti::Larghezza(const QString& testo, Scrittura modo)
     if (const auto trovata = larghezze.constFind(testo); trovata != larghezze.cend()) {
         return *trovata;
     }
-    // Each design brings a few new frequencies: a bound keeps a long session small.
-    constexpr qsizetype Massimo = 512;
     if (larghezze.size() >= Massimo) {
         larghezze.clear();
     }
     const double larghezza = misure_[Indice(modo)].horizontalAdvance(testo);
     larghezze.insert(testo, larghezza);
     return larghezza;
+}
+
+const QStaticText& MisureTesti::Statico(const QString& testo, Scrittura modo)
+{
+    QHash<QString, QStaticText>& statici = statici_[Indice(modo)];
+    if (const auto trovato = statici.constFind(testo); trovato != statici.cend()) {
+        return *trovato;
+    }
+    if (statici.size() >= Massimo) {
+        statici.clear();
+    }
+    QStaticText statico(testo);
+    statico.setTextFormat(Qt::PlainText);
+    statico.setPerformanceHint(QStaticText::AggressiveCaching);
+    statico.prepare(QTransform(), Carattere(base_, modo));
+    return *statici.insert(testo, statico);
 }
 
 }  // namespace finestra_analisi

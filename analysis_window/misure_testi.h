@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QStaticText>
 #include <QString>
 
 #include <array>
@@ -20,9 +21,9 @@ enum class Scrittura {
 
 QFont Carattere(const QFont& base, Scrittura scrittura);
 
-// How wide texts are in a plot's fonts, remembered from one layout to
-// the next: most labels come back unchanged, and shaping a text is most of
-// what a layout costs.
+// How wide texts are in a plot's fonts, and how they are laid out,
+// remembered from one layout to the next: most labels come back unchanged,
+// and shaping a text is most of what a layout and a paint cost.
 class MisureTesti {
 public:
     explicit MisureTesti(const QFont& base);
@@ -30,6 +31,8 @@ public:
     const QFont& Base() const { return base_; }
     const QFontMetricsF& Misure(Scrittura modo) const { return misure_[Indice(modo)]; }
     double Larghezza(const QString& testo, Scrittura modo = Scrittura::Normale);
+    // The text laid out once in its font, to be drawn with that font set.
+    const QStaticText& Statico(const QString& testo, Scrittura modo);
 
 private:
     static std::size_t Indice(Scrittura modo) { return static_cast<std::size_t>(modo); }
@@ -37,6 +40,7 @@ private:
     QFont base_;
     std::array<QFontMetricsF, 4> misure_;
     std::array<QHash<QString, double>, 4> larghezze_;
+    std::array<QHash<QString, QStaticText>, 4> statici_;
 };
 
 }  // namespace finestra_analisi
