@@ -19,33 +19,35 @@ bool CurvaDensa::Imposta(const QRectF& area, const QList<QPointF>& punti, const 
     if (area == area_ && assi == assi_ && punti.isSharedWith(punti_)) {
         return false;
     }
+    const bool primaVuota = Vuota();
     area_ = area;
     assi_ = assi;
     punti_ = punti;
-    const double perX = area.width() / (assi.xMax - assi.xMin);
-    const double perY = area.height() / (assi.yMax - assi.yMin);
-    const auto pixel = [&](const QPointF& p) {
-        return QPointF(area.left() + (p.x() - assi.xMin) * perX, area.bottom() - (p.y() - assi.yMin) * perY);
-    };
+    ingombro_ = area.adjusted(-Margine, -Margine, Margine, Margine);
+    // Its segments when it is next painted: a new design moves the axes and
+    // the area more than once before it shows.
+    pronta_ = false;
+    return !(primaVuota && Vuota());
+}
+
+void CurvaDensa::Prepara() const
+{
+    pronta_ = true;
+    const double perX = area_.width() / (assi_.xMax - assi_.xMin);
+    const double perY = area_.height() / (assi_.yMax - assi_.yMin);
     std::vector<QPointF> inPixel;
-    inPixel.reserve(static_cast<std::size_t>(punti.size()));
-    for (const QPointF& p : punti) {
-        inPixel.push_back(pixel(p));
+    inPixel.reserve(static_cast<std::size_t>(punti_.size()));
+    for (const QPointF& p : punti_) {
+        inPixel.emplace_back(area_.left() + (p.x() - assi_.xMin) * perX, area_.bottom() - (p.y() - assi_.yMin) * perY);
     }
     const std::vector<QPointF> linea = LineaDisegnata(inPixel);
     const auto finito = [](const QPointF& p) { return std::isfinite(p.x()) && std::isfinite(p.y()); };
-    QList<QLineF> segmenti;
+    segmenti_.clear();
     for (std::size_t i = 1; i < linea.size(); ++i) {
         if (finito(linea[i - 1]) && finito(linea[i])) {
-            segmenti.append(QLineF(linea[i - 1], linea[i]));
+            segmenti_.append(QLineF(linea[i - 1], linea[i]));
         }
     }
-    const QRectF ingombro = area.adjusted(-Margine, -Margine, Margine, Margine);
-    if (ingombro == ingombro_ && segmenti == segmenti_) {
-        return false;
-    }
-    ingombro_ = ingombro;
-    segmenti_ = std::move(segmenti);
     blocchi_.clear();
     for (qsizetype inizio = 0; inizio < segmenti_.size(); inizio += Blocco) {
         QRectF r = QRectF(segmenti_[inizio].p1(), segmenti_[inizio].p2()).normalized();
@@ -54,11 +56,13 @@ bool CurvaDensa::Imposta(const QRectF& area, const QList<QPointF>& punti, const 
         }
         blocchi_.append(r);
     }
-    return true;
 }
 
 void CurvaDensa::Disegna(QPainter& p, const QRegion& esposta) const
 {
+    if (!pronta_) {
+        Prepara();
+    }
     if (segmenti_.isEmpty()) {
         return;
     }

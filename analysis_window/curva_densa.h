@@ -26,13 +26,14 @@ public:
         bool operator==(const Assi&) const = default;
     };
 
-    // The points over the plot area, in the widget's pixels. True when the
-    // segments drawn are not those drawn before.
+    // The points over the plot area, in the widget's pixels. True when they,
+    // the area or the axes are not those drawn before.
     bool Imposta(const QRectF& area, const QList<QPointF>& punti, const Assi& assi);
 
     // Where the curve may draw: the area, with room for a thin pen's caps.
     QRectF Ingombro() const { return ingombro_; }
-    bool Vuota() const { return segmenti_.isEmpty(); }
+    // Fewer than two points: nothing to draw.
+    bool Vuota() const { return punti_.size() < 2; }
 
     void Disegna(QPainter& p, const QRegion& esposta) const;
 
@@ -44,8 +45,11 @@ private:
     Assi assi_{};
     QList<QPointF> punti_;
     QRectF ingombro_;
-    QList<QLineF> segmenti_;
-    QList<QRectF> blocchi_;  // the bounds of each Blocco segments in turn
+    // Worked out from the above at the first paint after a change.
+    void Prepara() const;
+    mutable bool pronta_ = true;
+    mutable QList<QLineF> segmenti_;
+    mutable QList<QRectF> blocchi_;  // the bounds of each Blocco segments in turn
 };
 
 }  // namespace finestra_analisi

@@ -5,6 +5,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QColor>
 #include <QImage>
 #include <QPaintEvent>
 #include <QPixmap>
@@ -103,6 +104,31 @@ void Porta(finestra_analisi::GraficoPerdita& g, const Stato& s)
     g.ImpostaAttenuato(s.attenuato);
 }
 
+// Whether the screen shows something over the white ground at the curve's
+// points: a plot that draws no curve would equal another that draws none.
+bool CurvaSulloSchermo(Grafico& g)
+{
+    const QImage schermo = g.Schermo();
+    const qreal scala = schermo.devicePixelRatio();
+    for (const std::size_t i : {100U, 300U, 700U, 900U}) {
+        const auto punto = g.grafico.PosizionePunto(i);
+        if (!punto) {
+            return false;
+        }
+        bool segnato = false;
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                const QPoint pixel = (*punto * scala).toPoint() + QPoint(dx, dy);
+                segnato = segnato || (schermo.rect().contains(pixel) && schermo.pixelColor(pixel) != QColor(Qt::white));
+            }
+        }
+        if (!segnato) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // Each state painted on top of the one before; the last one compared with a
 // plot that only ever showed it.
 void Confronta(const std::vector<Stato>& stati)
@@ -125,6 +151,7 @@ void Confronta(const std::vector<Stato>& stati)
         }
     }
     EXPECT_EQ(diversi, 0);
+    EXPECT_TRUE(CurvaSulloSchermo(fresco));
 }
 
 TEST(SchermoGrafico, APointerMovedAlongTheCurveLeavesNoTrace)
