@@ -70,8 +70,10 @@ void CartaSmith::MostraMarcatori(const std::vector<std::size_t>& indici)
         return;
     }
     marcatori_ = indici;
-    // Labels make way for a new marker: only they and the markers repaint.
+    // Labels make way for a new marker: only they and the markers repaint,
+    // at once, as a click comes alone.
     Ridisponi();
+    Risolvi();
 }
 
 void CartaSmith::MostraPerdite(std::vector<analisi::Impedenza> zin)
@@ -125,17 +127,18 @@ const Disposizione& CartaSmith::Disposta() const
     return *disposizione_;
 }
 
-std::unique_ptr<Disposizione> CartaSmith::NuovaDisposizione() const
+std::shared_ptr<const Disposizione> CartaSmith::NuovaDisposizione() const
 {
     if (!misure_ || misure_->Base() != font()) {
         misure_ = std::make_unique<MisureTesti>(font());
     }
-    return std::make_unique<Disposizione>(Disponi(size(), *misure_, analisi_.get(), marcatori_, curve_));
+    return std::make_shared<const Disposizione>(Disponi(size(), *misure_, analisi_.get(), marcatori_, curve_));
 }
 
 void CartaSmith::Rifai()
 {
     disposizione_.reset();
+    dipinta_.reset();
     scenaValida_ = false;
     update();
 }
@@ -143,13 +146,31 @@ void CartaSmith::Rifai()
 void CartaSmith::Ridisponi()
 {
     // A grey picture is made whole or not at all; with none yet, nothing to keep.
-    if (!disposizione_ || !scenaValida_ || attenuato_) {
+    if (!dipinta_ || !scenaValida_ || attenuato_) {
         Rifai();
         return;
     }
-    auto nuova = NuovaDisposizione();
-    const QRegion cambiati = PixelCambiati(*disposizione_, *nuova, rect());
-    disposizione_ = std::move(nuova);
+    // A new design brings its sweep, its lossy locus and its measurement one
+    // after another: the chart is laid out for them all at once.
+    disposizione_.reset();
+    if (!inAttesa_) {
+        inAttesa_ = true;
+        QMetaObject::invokeMethod(this, &CartaSmith::Risolvi, Qt::QueuedConnection);
+    }
+}
+
+void CartaSmith::Risolvi()
+{
+    if (!inAttesa_) {
+        return;
+    }
+    inAttesa_ = false;
+    if (!dipinta_ || !scenaValida_) {
+        return;  // the whole scene is on its way
+    }
+    Disposta();
+    const QRegion cambiati = PixelCambiati(*dipinta_, *disposizione_, rect());
+    dipinta_ = disposizione_;
     if (cambiati == QRegion(rect())) {
         // All of it anew, the grid too if the disc moved.
         scenaValida_ = false;
@@ -164,6 +185,8 @@ void CartaSmith::PreparaScena()
 {
     const double scala = devicePixelRatioF();
     const QSize pixel(static_cast<int>(std::ceil(width() * scala)), static_cast<int>(std::ceil(height() * scala)));
+    // Changes still on their way are taken in now, with what they repaint.
+    Risolvi();
     const Disposizione& d = Disposta();
     if (scenaValida_ && scena_.size() == pixel && scena_.devicePixelRatio() == scala) {
         if (!daRidipingere_.isEmpty()) {
@@ -206,6 +229,7 @@ void CartaSmith::PreparaScena()
         scena_ = QPixmap::fromImage(Attenuata(scena_.toImage()));
     }
     scenaValida_ = true;
+    dipinta_ = disposizione_;
 }
 
 void CartaSmith::DisegnaVettori(QPainter& p) const
@@ -234,6 +258,7 @@ void CartaSmith::resizeEvent(QResizeEvent* evento)
 {
     QWidget::resizeEvent(evento);
     disposizione_.reset();
+    dipinta_.reset();
     scenaValida_ = false;
 }
 

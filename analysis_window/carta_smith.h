@@ -93,9 +93,12 @@ private:
     enum class Puntato { Niente, Spazzata, Impedenza };
 
     const Disposizione& Disposta() const;
-    std::unique_ptr<Disposizione> NuovaDisposizione() const;
+    std::shared_ptr<const Disposizione> NuovaDisposizione() const;
     void Rifai();
+    // A change of what is shown: laid out again once the changes of one
+    // edit are all in, and only what moved repainted.
     void Ridisponi();
+    void Risolvi();
     void PreparaScena();
     std::optional<std::size_t> PuntoVicino(QPointF posizione) const;
     std::optional<std::size_t> MarcatoreSotto(QPointF posizione) const;
@@ -109,7 +112,9 @@ private:
     std::optional<std::size_t> croce_;
     bool grigliaY_ = false;
     bool attenuato_ = false;
-    mutable std::unique_ptr<Disposizione> disposizione_;  // worked out when first needed
+    mutable std::shared_ptr<const Disposizione> disposizione_;  // worked out when first needed
+    std::shared_ptr<const Disposizione> dipinta_;  // what the scene shows
+    bool inAttesa_ = false;  // Risolvi is on its way
     mutable std::unique_ptr<MisureTesti> misure_;         // for the font the widths were measured in
 
     QPixmap griglia_;
