@@ -1,29 +1,8 @@
 #include "plotting/polilinea.h"
 
-#include <algorithm>
-#include <cmath>
 #include <utility>
 
 namespace grafica {
-
-namespace {
-
-// From p to the segment a–b, not to the line through them, squared: compared, not shown.
-double QuadratoDistanzaDaSegmento(const Punto& p, const Punto& a, const Punto& b)
-{
-    const double dx = b.X - a.X;
-    const double dy = b.Y - a.Y;
-    const double lunghezza2 = dx * dx + dy * dy;
-    double t = 0;
-    if (lunghezza2 > 0) {
-        t = std::clamp(((p.X - a.X) * dx + (p.Y - a.Y) * dy) / lunghezza2, 0.0, 1.0);
-    }
-    const double ex = p.X - (a.X + t * dx);
-    const double ey = p.Y - (a.Y + t * dy);
-    return ex * ex + ey * ey;
-}
-
-}  // namespace
 
 std::vector<std::size_t> PuntiEssenziali(std::span<const Punto> punti, double tolleranza)
 {
@@ -37,16 +16,38 @@ std::vector<std::size_t> PuntiEssenziali(std::span<const Punto> punti, double to
         while (!daVedere.empty()) {
             const auto [da, a] = daVedere.back();
             daVedere.pop_back();
+            // Each point's distance from the segment, squared and times the
+            // segment's length squared: compared, never shown, so with no
+            // division or root for any point.
+            const Punto& inizio = punti[da];
+            const Punto& fine = punti[a];
+            const double dx = fine.X - inizio.X;
+            const double dy = fine.Y - inizio.Y;
+            const double lunghezza2 = dx * dx + dy * dy;
+            const double scala = lunghezza2 > 0 ? lunghezza2 : 1;
             double lontana = -1;
             std::size_t dove = da;
             for (std::size_t i = da + 1; i < a; ++i) {
-                const double d = QuadratoDistanzaDaSegmento(punti[i], punti[da], punti[a]);
+                const double px = punti[i].X - inizio.X;
+                const double py = punti[i].Y - inizio.Y;
+                const double t = px * dx + py * dy;
+                double d;
+                if (lunghezza2 <= 0 || t <= 0) {
+                    d = (px * px + py * py) * scala;  // nearest the start
+                } else if (t >= lunghezza2) {
+                    const double qx = punti[i].X - fine.X;
+                    const double qy = punti[i].Y - fine.Y;
+                    d = (qx * qx + qy * qy) * scala;  // nearest the end
+                } else {
+                    const double c = px * dy - py * dx;
+                    d = c * c;
+                }
                 if (d > lontana) {
                     lontana = d;
                     dove = i;
                 }
             }
-            if (lontana > tolleranza * tolleranza) {
+            if (lontana > tolleranza * tolleranza * scala) {
                 tenuto[dove] = true;
                 daVedere.emplace_back(da, dove);
                 daVedere.emplace_back(dove, a);

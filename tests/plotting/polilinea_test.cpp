@@ -97,6 +97,15 @@ TEST(PuntiEssenziali, APointBeyondTheSegmentIsMeasuredFromItsEnd)
     EXPECT_NE(std::find(tenuti.begin(), tenuti.end(), 2U), tenuti.end());
 }
 
+// A run that comes back to where it started: its segment is a point.
+TEST(PuntiEssenziali, ARunBackToItsStartKeepsItsFarthestPoint)
+{
+    const std::vector<Punto> giro{{0, 0}, {3, 4}, {6, 0.02}, {3, 0.01}, {0, 0}};
+    const auto tenuti = grafica::PuntiEssenziali(giro, 0.05);
+    Vicina(giro, tenuti, 0.05);
+    EXPECT_NE(std::find(tenuti.begin(), tenuti.end(), 2U), tenuti.end());
+}
+
 TEST(PuntiEssenziali, ShortRunsAndNoToleranceKeepEverything)
 {
     EXPECT_TRUE(grafica::PuntiEssenziali({}, 0.05).empty());
