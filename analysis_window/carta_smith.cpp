@@ -132,7 +132,7 @@ std::shared_ptr<const Disposizione> CartaSmith::NuovaDisposizione() const
     if (!misure_ || misure_->Base() != font()) {
         misure_ = std::make_unique<MisureTesti>(font());
     }
-    return std::make_shared<const Disposizione>(Disponi(size(), *misure_, analisi_.get(), marcatori_, curve_));
+    return std::make_shared<const Disposizione>(Disponi(size(), *misure_, linee_, analisi_.get(), marcatori_, curve_));
 }
 
 void CartaSmith::Rifai()

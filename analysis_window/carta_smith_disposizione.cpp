@@ -36,7 +36,7 @@ const QPointF Assente(std::numeric_limits<double>::quiet_NaN(), std::numeric_lim
 // A path through the finite points, broken where a point is not finite,
 // through those that shape it (LineaDisegnata): a wide pen is stroked along
 // every vertex.
-QPainterPath Tracciato(const PianoCarta& piano, const std::vector<Impedenza>& gamma)
+QPainterPath Tracciato(const PianoCarta& piano, const std::vector<Impedenza>& gamma, LineeRicordate& linee)
 {
     std::vector<QPointF> punti;
     punti.reserve(gamma.size());
@@ -45,7 +45,7 @@ QPainterPath Tracciato(const PianoCarta& piano, const std::vector<Impedenza>& ga
     }
     QPainterPath tracciato;
     bool aperto = false;
-    for (const QPointF& punto : LineaDisegnata(punti)) {
+    for (const QPointF& punto : linee.Disegnata(punti)) {
         if (!std::isfinite(punto.x())) {
             aperto = false;
         } else if (aperto) {
@@ -236,8 +236,9 @@ std::vector<QLineF> Tratteggio(const std::vector<QPointF>& punti)
 
 }  // namespace
 
-Disposizione Disponi(QSizeF dimensione, MisureTesti& misure, const analisi::AnalisiProgetto* analisi,
-                     const std::vector<std::size_t>& marcatori, const CurveCarta& curve)
+Disposizione Disponi(QSizeF dimensione, MisureTesti& misure, LineeRicordate& linee,
+                     const analisi::AnalisiProgetto* analisi, const std::vector<std::size_t>& marcatori,
+                     const CurveCarta& curve)
 {
     const double riga = misure.Misure(Scrittura::Normale).height();
     Disposizione d;
@@ -292,7 +293,7 @@ Disposizione Disponi(QSizeF dimensione, MisureTesti& misure, const analisi::Anal
         for (const analisi::PuntoFrequenza& punto : a.Spazzata) {
             d.Luogo.push_back(Finito(punto.Gamma) ? piano.Punto(punto.Gamma) : Assente);
         }
-        d.LuogoDisegnato = LineaDisegnata(d.Luogo);
+        d.LuogoDisegnato = linee.Disegnata(d.Luogo);
         for (const auto& [zin, punti] : {std::pair{&curve.ConPerdite, &d.LuogoPerdite}, std::pair{&curve.Misura, &d.LuogoMisura}}) {
             std::vector<QPointF> tutti;
             tutti.reserve(zin->size());
@@ -300,14 +301,14 @@ Disposizione Disponi(QSizeF dimensione, MisureTesti& misure, const analisi::Anal
                 const Impedenza gamma = CoefficienteRiflessione(z, Rs);
                 tutti.push_back(Finito(gamma) ? piano.Punto(gamma) : Assente);
             }
-            *punti = LineaDisegnata(tutti);
+            *punti = linee.Disegnata(tutti);
         }
         d.TrattiPerdite = Tratteggio(d.LuogoPerdite);
 
         const auto elementi = analisi::Elementi(a.StadiF);
         for (std::size_t i = 0; i < elementi.size(); ++i) {
             const auto arco = ArcoElemento(elementi[i], Rs);
-            d.Archi.push_back(Tracciato(piano, arco));
+            d.Archi.push_back(Tracciato(piano, arco, linee));
             QPainterPathStroker penna;
             penna.setWidth(LarghezzaArco);
             penna.setCapStyle(Qt::RoundCap);

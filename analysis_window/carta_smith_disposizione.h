@@ -18,6 +18,7 @@
 
 #include "analysis/analisi_progetto.h"
 #include "analysis_window/carta_smith_piano.h"
+#include "analysis_window/linea_disegnata.h"
 #include "analysis_window/misure_testi.h"
 
 // Where everything of the Smith chart goes at one size: worked out when the
@@ -85,10 +86,12 @@ struct CurveCarta {
     std::vector<analisi::Impedenza> Misura;
 };
 
-// The chart of dimensione drawn in the fonts of misure: the grid alone
+// The chart of dimensione drawn in the fonts of misure, its lines thinned
+// through linee: the grid alone
 // without an analysis; the marked sweep points in the order given, indices
 // beyond the sweep left out.
-Disposizione Disponi(QSizeF dimensione, MisureTesti& misure, const analisi::AnalisiProgetto* analisi,
-                     const std::vector<std::size_t>& marcatori, const CurveCarta& curve);
+Disposizione Disponi(QSizeF dimensione, MisureTesti& misure, LineeRicordate& linee,
+                     const analisi::AnalisiProgetto* analisi, const std::vector<std::size_t>& marcatori,
+                     const CurveCarta& curve);
 
 }  // namespace finestra_analisi

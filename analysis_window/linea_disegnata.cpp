@@ -1,5 +1,6 @@
 #include "analysis_window/linea_disegnata.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -35,6 +36,22 @@ std::vector<QPointF> LineaDisegnata(std::span<const QPointF> punti)
         }
     }
     return linea;
+}
+
+const std::vector<QPointF>& LineeRicordate::Disegnata(const std::vector<QPointF>& punti)
+{
+    // Points that are not finite never compare equal: such a line is worked out again.
+    const auto trovata = std::find_if(ricordate_.begin(), ricordate_.end(),
+                                      [&punti](const Ricordata& r) { return r.punti == punti; });
+    if (trovata != ricordate_.end()) {
+        std::rotate(trovata, trovata + 1, ricordate_.end());
+        return ricordate_.back().linea;
+    }
+    if (ricordate_.size() == Quante) {
+        ricordate_.erase(ricordate_.begin());
+    }
+    ricordate_.push_back({punti, LineaDisegnata(punti)});
+    return ricordate_.back().linea;
 }
 
 }  // namespace finestra_analisi

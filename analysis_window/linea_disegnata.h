@@ -2,6 +2,7 @@
 
 #include <QPointF>
 
+#include <cstddef>
 #include <span>
 #include <vector>
 
@@ -12,5 +13,19 @@ namespace finestra_analisi {
 // the runs parted by one such point. A sweep has several points to a
 // pixel, and a segment costs as much drawn short as long.
 std::vector<QPointF> LineaDisegnata(std::span<const QPointF> punti);
+
+// The lines of the last layouts as drawn, given again for the same points:
+// most edits leave the Smith chart's ideal locus and its arcs as they were.
+class LineeRicordate {
+public:
+    const std::vector<QPointF>& Disegnata(const std::vector<QPointF>& punti);
+
+private:
+    static constexpr std::size_t Quante = 8;  // the loci and the arcs of one layout
+    struct Ricordata {
+        std::vector<QPointF> punti, linea;
+    };
+    std::vector<Ricordata> ricordate_;  // the newest last
+};
 
 }  // namespace finestra_analisi

@@ -47,4 +47,34 @@ TEST(LineaDisegnata, NothingFiniteDrawsNothing)
     EXPECT_TRUE(finestra_analisi::LineaDisegnata(vuoti).empty());
 }
 
+// Lines given again come back as they were drawn, and a line that changed,
+// even by one point, is drawn anew: never an old line for new points.
+TEST(LineeRicordate, GiveTheLineOfTheseVeryPoints)
+{
+    const auto arco = [](double raggio) {
+        std::vector<QPointF> punti;
+        for (int i = 0; i <= 200; ++i) {
+            const double a = 0.01 * i;
+            punti.emplace_back(100 + raggio * std::cos(a), 100 + raggio * std::sin(a));
+        }
+        return punti;
+    };
+    finestra_analisi::LineeRicordate linee;
+    std::vector<std::vector<QPointF>> date;
+    for (int k = 0; k < 12; ++k) {  // more than one layout holds
+        date.push_back(arco(20 + 5 * k));
+    }
+    for (int giro = 0; giro < 2; ++giro) {
+        for (const auto& punti : date) {
+            EXPECT_EQ(linee.Disegnata(punti), finestra_analisi::LineaDisegnata(punti));
+        }
+    }
+    std::vector<QPointF> mossa = date.back();
+    mossa[100] += QPointF(0, 3);
+    EXPECT_EQ(linee.Disegnata(mossa), finestra_analisi::LineaDisegnata(mossa));
+    EXPECT_NE(linee.Disegnata(mossa), finestra_analisi::LineaDisegnata(date.back()));
+    const std::vector<QPointF> conBuco{{0, 0}, {NaN, NaN}, {5, 5}, {6, 7}};
+    EXPECT_EQ(linee.Disegnata(conBuco).size(), 4U);
+}
+
 }  // namespace
