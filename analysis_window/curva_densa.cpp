@@ -13,21 +13,43 @@
 
 namespace finestra_analisi {
 
-bool CurvaDensa::Imposta(const QRectF& area, const QList<QPointF>& punti, const Assi& assi)
+QRegion CurvaDensa::Imposta(const QRectF& area, const QList<QPointF>& punti, const Assi& assi)
 {
     // The plot hands over its own lists, shared until it replaces them.
     if (area == area_ && assi == assi_ && punti.isSharedWith(punti_)) {
-        return false;
+        return {};
     }
     const bool primaVuota = Vuota();
+    const bool stessiAssi = area == area_ && assi == assi_;
+    const QRegion prima = Regione();
+    const QRectF ingombroPrima = ingombro_;
     area_ = area;
     assi_ = assi;
     punti_ = punti;
     ingombro_ = area.adjusted(-Margine, -Margine, Margine, Margine);
+    if (primaVuota && Vuota()) {
+        pronta_ = false;
+        return {};
+    }
+    if (stessiAssi && pronta_) {
+        // Only the points moved, and the screen holds the segments before:
+        // they and the new ones, not the whole area.
+        Prepara();
+        return prima.united(Regione());
+    }
     // Its segments when it is next painted: a new design moves the axes and
     // the area more than once before it shows.
     pronta_ = false;
-    return !(primaVuota && Vuota());
+    return QRegion(ingombroPrima.toAlignedRect()).united(ingombro_.toAlignedRect());
+}
+
+QRegion CurvaDensa::Regione() const
+{
+    QRegion regione;
+    for (const QRectF& blocco : blocchi_) {
+        regione += blocco.adjusted(-Margine, -Margine, Margine, Margine).toAlignedRect();
+    }
+    return regione;
 }
 
 void CurvaDensa::Prepara() const

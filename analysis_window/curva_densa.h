@@ -5,9 +5,9 @@
 #include <QPen>
 #include <QPointF>
 #include <QRectF>
+#include <QRegion>
 
 class QPainter;
-class QRegion;
 
 namespace finestra_analisi {
 
@@ -26,9 +26,10 @@ public:
         bool operator==(const Assi&) const = default;
     };
 
-    // The points over the plot area, in the widget's pixels. True when they,
-    // the area or the axes are not those drawn before.
-    bool Imposta(const QRectF& area, const QList<QPointF>& punti, const Assi& assi);
+    // The points over the plot area, in the widget's pixels, and the pixels
+    // to paint again for them: none when they, the area and the axes are
+    // those drawn before.
+    QRegion Imposta(const QRectF& area, const QList<QPointF>& punti, const Assi& assi);
 
     // Where the curve may draw: the area, with room for a thin pen's caps.
     QRectF Ingombro() const { return ingombro_; }
@@ -47,6 +48,8 @@ private:
     QRectF ingombro_;
     // Worked out from the above at the first paint after a change.
     void Prepara() const;
+    // Where the segments worked out last can have painted.
+    QRegion Regione() const;
     mutable bool pronta_ = true;
     mutable QList<QLineF> segmenti_;
     mutable QList<QRectF> blocchi_;  // the bounds of each Blocco segments in turn

@@ -257,9 +257,10 @@ void GraficoPerdita::Disponi()
         penna.setCosmetic(true);
         const bool nuovaPenna = penna != curve_[k].Penna();
         curve_[k].ImpostaPenna(penna);
-        const QRectF prima = curve_[k].Ingombro();
-        if (curve_[k].Imposta(area, *dati[k].first, k == 2 ? assiIl : assiDb) || (nuovaPenna && !curve_[k].Vuota())) {
-            update(prima.toAlignedRect());
+        const QRegion cambiata = curve_[k].Imposta(area, *dati[k].first, k == 2 ? assiIl : assiDb);
+        if (!cambiata.isEmpty()) {
+            update(cambiata);
+        } else if (nuovaPenna && !curve_[k].Vuota()) {
             update(curve_[k].Ingombro().toAlignedRect());
         }
     }
