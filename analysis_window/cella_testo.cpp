@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QStyle>
+#include <QTransform>
 
 namespace finestra_analisi {
 
@@ -17,8 +18,13 @@ void CellaTesto::paint(QPainter* p, const QStyleOptionViewItem& opzione, const Q
     const QRect riquadro = o.rect.adjusted(margine, 0, -margine, 0);
     const QString testo = o.text;
     if (!o.icon.isNull() || o.state.testFlag(QStyle::State_HasFocus) ||
-        o.features.testAnyFlags(QStyleOptionViewItem::WrapText | QStyleOptionViewItem::HasCheckIndicator) ||
-        o.fontMetrics.horizontalAdvance(testo) > riquadro.width()) {
+        o.features.testAnyFlags(QStyleOptionViewItem::WrapText | QStyleOptionViewItem::HasCheckIndicator)) {
+        QStyledItemDelegate::paint(p, opzione, indice);
+        return;
+    }
+    const QStaticText& statico = Statico(testo, o.font);
+    const double largo = statico.size().width();
+    if (largo > riquadro.width()) {
         // As the style has it: cut to "…" where it does not fit, its focus frame around the text.
         QStyledItemDelegate::paint(p, opzione, indice);
         return;
@@ -37,12 +43,38 @@ void CellaTesto::paint(QPainter* p, const QStyleOptionViewItem& opzione, const Q
     p->setFont(o.font);
     p->setPen(o.palette.color(gruppo, o.state.testFlag(QStyle::State_Selected) ? QPalette::HighlightedText
                                                                                : QPalette::Text));
-    // Its line placed as the style places a line of text's height, not as the painter centres glyphs.
+    // Its line placed as the style places a line of text's height, not as
+    // the painter centres glyphs; along it, from the text's own advance.
     const QRect riga = QStyle::alignedRect(o.direction, o.displayAlignment,
                                            QSize(riquadro.width(), o.fontMetrics.height()), riquadro);
-    p->drawText(riga, static_cast<int>(o.displayAlignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop | Qt::TextSingleLine,
-                testo);
+    const Qt::Alignment verso = QStyle::visualAlignment(o.direction, o.displayAlignment);
+    double x = riga.left();
+    if (verso & Qt::AlignRight) {
+        x = riga.left() + riga.width() - largo;
+    } else if (verso & Qt::AlignHCenter) {
+        x = riga.left() + (riga.width() - largo) / 2;
+    }
+    p->drawStaticText(QPointF(x, riga.top()), statico);
     p->restore();
+}
+
+const QStaticText& CellaTesto::Statico(const QString& testo, const QFont& carattere) const
+{
+    // A new font, or a long session of figures: laid out again from none.
+    constexpr qsizetype Massimo = 512;
+    if (carattere != carattere_ || statici_.size() >= Massimo) {
+        statici_.clear();
+        carattere_ = carattere;
+    }
+    auto trovato = statici_.find(testo);
+    if (trovato == statici_.end()) {
+        QStaticText statico(testo);
+        statico.setTextFormat(Qt::PlainText);
+        statico.setPerformanceHint(QStaticText::AggressiveCaching);
+        statico.prepare(QTransform(), carattere);
+        trovato = statici_.insert(testo, statico);
+    }
+    return *trovato;
 }
 
 }  // namespace finestra_analisi

@@ -1,19 +1,30 @@
 #pragma once
 
+#include <QFont>
+#include <QHash>
+#include <QStaticText>
+#include <QString>
 #include <QStyledItemDelegate>
 
 namespace finestra_analisi {
 
 // A cell of plain text on one line, drawn as the style draws it but for
-// the text itself, which goes straight to the painter: the style lays each
-// one out twice with a text layout of its own, and a table of figures is
-// painted whole at every new design. A cell with an icon or the focus, or
+// the text itself, laid out once and drawn from that layout: the style lays
+// each one out twice with a text layout of its own at every paint, and a
+// table of figures is painted whole at every new design. A cell with an icon or the focus, or
 // one its text does not fit, is the style's.
 class CellaTesto : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     void paint(QPainter* p, const QStyleOptionViewItem& opzione, const QModelIndex& indice) const override;
+
+private:
+    // Each text laid out once, in the font the cells last had.
+    const QStaticText& Statico(const QString& testo, const QFont& carattere) const;
+
+    mutable QHash<QString, QStaticText> statici_;
+    mutable QFont carattere_;
 };
 
 }  // namespace finestra_analisi
