@@ -56,6 +56,15 @@ QColor Attenuato(const QColor& colore)
 // Within the axis, a gap where there is no figure.
 double Entro(double valore, double cima) { return std::isnan(valore) ? valore : std::clamp(valore, 0.0, cima); }
 
+// An axis with nothing drawn against it: one step across 0 … 1.
+constexpr grafica::Tacche TaccheVuote{.Passo = 1, .Esponente = 0, .Prima = 0, .Decimali = 0, .CifreSignificative = 1};
+
+// The return loss at the VSWR limit: where its line stands.
+double Soglia(const analisi::AnalisiProgetto& a)
+{
+    return analisi::PerditaRitorno(analisi::ModuloDaRapportoOndeStazionarie(a.Scelte.VswrLimite));
+}
+
 // Round ticks over 0 … cima, or one step across it.
 grafica::Tacche TaccheVerticali(double cima)
 {
@@ -93,7 +102,7 @@ void GraficoPerdita::Mostra(std::shared_ptr<const analisi::AnalisiProgetto> anal
     }
     analisi_ = std::move(analisi);
     const analisi::AnalisiProgetto& a = *analisi_;
-    const double soglia = analisi::PerditaRitorno(analisi::ModuloDaRapportoOndeStazionarie(a.Scelte.VswrLimite));
+    const double soglia = Soglia(a);
     double picco = 0;
     for (const analisi::PuntoFrequenza& punto : a.Spazzata) {
         if (!std::isnan(punto.PerditaRitorno)) {
@@ -164,7 +173,7 @@ AsseGrafico GraficoPerdita::AsseF(double larghezza)
 {
     const QString titolo = QStringLiteral("f [MHz]");
     if (!analisi_) {
-        return Asse(titolo, 0, 1, {.Passo = 1, .Esponente = 0, .Prima = 0, .Decimali = 0, .CifreSignificative = 1}, false);
+        return Asse(titolo, 0, 1, TaccheVuote, false);
     }
     const double fMin = analisi_->Scelte.FMin;
     const double fMax = analisi_->Scelte.FMax;
@@ -220,11 +229,10 @@ void GraficoPerdita::Disponi()
         }
     }
 
-    const grafica::Tacche nessuna{.Passo = 1, .Esponente = 0, .Prima = 0, .Decimali = 0, .CifreSignificative = 1};
     const AsseGrafico db = analisi_ ? Asse(QStringLiteral("Perdita di ritorno [dB]"), 0, cima_, TaccheVerticali(cima_), true)
-                                    : Asse(QStringLiteral("Perdita di ritorno [dB]"), 0, 1, nessuna, false);
+                                    : Asse(QStringLiteral("Perdita di ritorno [dB]"), 0, 1, TaccheVuote, false);
     AsseGrafico il = conPerdite ? Asse(QStringLiteral("Perdita di inserzione [dB]"), 0, cimaIl_, TaccheVerticali(cimaIl_), true)
-                                : Asse(QStringLiteral("Perdita di inserzione [dB]"), 0, 1, nessuna, false);
+                                : Asse(QStringLiteral("Perdita di inserzione [dB]"), 0, 1, TaccheVuote, false);
     il.Visibile = conPerdite;
     // Fixed names: what changes with an edit goes in the results.
     const std::vector<VoceGrafico> voci{
@@ -290,7 +298,7 @@ void GraficoPerdita::PosaSegni()
         const analisi::AnalisiProgetto& a = *analisi_;
         const double fMin = a.Scelte.FMin;
         const double fMax = a.Scelte.FMax;
-        const double soglia = analisi::PerditaRitorno(analisi::ModuloDaRapportoOndeStazionarie(a.Scelte.VswrLimite));
+        const double soglia = Soglia(a);
         const auto linea = [&segni](QLineF l, const QColor& c, const QList<qreal>& trattini) {
             segni.push_back({.tipo = Segno::Tipo::Tratteggio, .linea = l, .colore = c, .trattini = trattini,
                              .ingombro = IntornoLinea(l)});
@@ -472,8 +480,6 @@ void GraficoPerdita::DisegnaSegno(QPainter& p, const Segno& s) const
 {
     p.save();
     switch (s.tipo) {
-    case Segno::Tipo::Nessuno:
-        break;
     case Segno::Tipo::Linea:
         p.setRenderHint(QPainter::Antialiasing, false);
         p.setPen(QPen(s.colore, 0));

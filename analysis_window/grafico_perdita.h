@@ -93,7 +93,7 @@ protected:
 private:
     // A mark drawn over the curves: a line, an arrow or a marker.
     struct Segno {
-        enum class Tipo { Nessuno, Linea, Tratteggio, FrecciaSinistra, FrecciaDestra, Marcatore } tipo = Tipo::Nessuno;
+        enum class Tipo { Linea, Tratteggio, FrecciaSinistra, FrecciaDestra, Marcatore } tipo;
         QLineF linea{};  // a line's ends, or an arrow's or a marker's point at p1
         QColor colore{};
         QList<qreal> trattini{};  // a dashed line's pattern
