@@ -21,12 +21,10 @@ QRegion CurvaDensa::Imposta(const QRectF& area, const QList<QPointF>& punti, con
     }
     const bool primaVuota = Vuota();
     const bool stessiAssi = area == area_ && assi == assi_;
-    const QRegion prima = Regione();
-    const QRectF ingombroPrima = ingombro_;
+    const QRectF ingombroPrima = Ingombro();
     area_ = area;
     assi_ = assi;
     punti_ = punti;
-    ingombro_ = area.adjusted(-Margine, -Margine, Margine, Margine);
     if (primaVuota && Vuota()) {
         pronta_ = false;
         return {};
@@ -34,13 +32,14 @@ QRegion CurvaDensa::Imposta(const QRectF& area, const QList<QPointF>& punti, con
     if (stessiAssi && pronta_) {
         // Only the points moved, and the screen holds the segments before:
         // they and the new ones, not the whole area.
+        const QRegion prima = Regione();
         Prepara();
         return prima.united(Regione());
     }
     // Its segments when it is next painted: a new design moves the axes and
     // the area more than once before it shows.
     pronta_ = false;
-    return QRegion(ingombroPrima.toAlignedRect()).united(ingombro_.toAlignedRect());
+    return QRegion(ingombroPrima.toAlignedRect()).united(Ingombro().toAlignedRect());
 }
 
 QRegion CurvaDensa::Regione() const

@@ -32,7 +32,7 @@ public:
     QRegion Imposta(const QRectF& area, const QList<QPointF>& punti, const Assi& assi);
 
     // Where the curve may draw: the area, with room for a thin pen's caps.
-    QRectF Ingombro() const { return ingombro_; }
+    QRectF Ingombro() const { return area_.adjusted(-Margine, -Margine, Margine, Margine); }
     // Fewer than two points: nothing to draw.
     bool Vuota() const { return punti_.size() < 2; }
 
@@ -45,7 +45,6 @@ private:
     QRectF area_;
     Assi assi_{};
     QList<QPointF> punti_;
-    QRectF ingombro_;
     // Worked out from the above at the first paint after a change.
     void Prepara() const;
     // Where the segments worked out last can have painted.
