@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QPainter>
 #include <QStyle>
-#include <QTransform>
 
 namespace finestra_analisi {
 
@@ -22,7 +21,10 @@ void CellaTesto::paint(QPainter* p, const QStyleOptionViewItem& opzione, const Q
         QStyledItemDelegate::paint(p, opzione, indice);
         return;
     }
-    const QStaticText& statico = Statico(testo, o.font);
+    if (!misure_ || misure_->Base() != o.font) {
+        misure_ = std::make_unique<MisureTesti>(o.font);
+    }
+    const QStaticText& statico = misure_->Statico(testo, Scrittura::Normale);
     const double largo = statico.size().width();
     if (largo > riquadro.width()) {
         // As the style has it: cut to "…" where it does not fit, its focus frame around the text.
@@ -56,25 +58,6 @@ void CellaTesto::paint(QPainter* p, const QStyleOptionViewItem& opzione, const Q
     }
     p->drawStaticText(QPointF(x, riga.top()), statico);
     p->restore();
-}
-
-const QStaticText& CellaTesto::Statico(const QString& testo, const QFont& carattere) const
-{
-    // A new font, or a long session of figures: laid out again from none.
-    constexpr qsizetype Massimo = 512;
-    if (carattere != carattere_ || statici_.size() >= Massimo) {
-        statici_.clear();
-        carattere_ = carattere;
-    }
-    auto trovato = statici_.find(testo);
-    if (trovato == statici_.end()) {
-        QStaticText statico(testo);
-        statico.setTextFormat(Qt::PlainText);
-        statico.setPerformanceHint(QStaticText::AggressiveCaching);
-        statico.prepare(QTransform(), carattere);
-        trovato = statici_.insert(testo, statico);
-    }
-    return *trovato;
 }
 
 }  // namespace finestra_analisi

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QFont>
-#include <QHash>
-#include <QStaticText>
-#include <QString>
 #include <QStyledItemDelegate>
+
+#include <memory>
+
+#include "analysis_window/misure_testi.h"
 
 namespace finestra_analisi {
 
@@ -21,10 +21,7 @@ public:
 
 private:
     // Each text laid out once, in the font the cells last had.
-    const QStaticText& Statico(const QString& testo, const QFont& carattere) const;
-
-    mutable QHash<QString, QStaticText> statici_;
-    mutable QFont carattere_;
+    mutable std::unique_ptr<MisureTesti> misure_;
 };
 
 }  // namespace finestra_analisi
