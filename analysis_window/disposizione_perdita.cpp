@@ -27,7 +27,7 @@ QString TestoEtichetta(const grafica::Tacche& t, double minimo, double massimo, 
     return c.toString(valore, 'f', t.Decimali);
 }
 
-double Largo(MisureTesti& misure, const QStringList& testi)
+double PiuLargo(MisureTesti& misure, const QStringList& testi)
 {
     double largo = 0;
     for (const QString& testo : testi) {
@@ -66,7 +66,7 @@ DisposizionePerdita DisponiPerdita(QSizeF dimensione, MisureTesti& misure, const
 {
     const double alto = misure.Misure(Scrittura::Normale).height();
     const double altoTitolo = misure.Misure(Scrittura::Grassetto).height();
-    const auto largo = [&misure](const QString& t, bool titolo) {
+    const auto larghezza = [&misure](const QString& t, bool titolo) {
         return misure.Larghezza(t, titolo ? Scrittura::Grassetto : Scrittura::Normale);
     };
 
@@ -81,16 +81,16 @@ DisposizionePerdita DisponiPerdita(QSizeF dimensione, MisureTesti& misure, const
     }
     const double lato = std::round(alto / 2);
     const double spazio = std::round(alto * 0.4);
-    const double sinistraLegenda = dimensione.width() - Bordo - DistanzaLegenda - (lato + spazio + Largo(misure, nomi));
+    const double sinistraLegenda = dimensione.width() - Bordo - DistanzaLegenda - (lato + spazio + PiuLargo(misure, nomi));
 
     // The area, between the axes' labels and titles.
-    const double largoDb = Largo(misure, db.Etichette);
+    const double largoDb = PiuLargo(misure, db.Etichette);
     const double sinistra = std::round(Bordo + altoTitolo + DistanzaTitolo + largoDb + DistanzaTesto);
     double titoloIl = sinistraLegenda - DistanzaLegenda;
     double destra = titoloIl;
     if (il.Visibile) {
         titoloIl -= altoTitolo;
-        destra = titoloIl - DistanzaTitolo - Largo(misure, il.Etichette) - DistanzaTesto;
+        destra = titoloIl - DistanzaTitolo - PiuLargo(misure, il.Etichette) - DistanzaTesto;
     }
     destra = std::max(sinistra + 1, std::round(destra));
     const double cima = std::round(Bordo + alto / 2);
@@ -104,7 +104,7 @@ DisposizionePerdita DisponiPerdita(QSizeF dimensione, MisureTesti& misure, const
     d.F = f(a.width());
 
     const auto testo = [&](const QString& t, double x, double y, bool titolo, bool verticale) {
-        const QSizeF s(largo(t, titolo), titolo ? altoTitolo : alto);
+        const QSizeF s(larghezza(t, titolo), titolo ? altoTitolo : alto);
         d.Testi.push_back({.Testo = t,
                            .Rettangolo = verticale ? QRectF(x, y, s.height(), s.width()) : QRectF(QPointF(x, y), s),
                            .Grassetto = titolo,
@@ -116,7 +116,7 @@ DisposizionePerdita DisponiPerdita(QSizeF dimensione, MisureTesti& misure, const
             d.Griglia.emplace_back(x, a.top(), x, a.bottom());
         }
         if (i < static_cast<std::size_t>(d.F.Etichette.size())) {
-            testo(d.F.Etichette[i], x - largo(d.F.Etichette[i], false) / 2, a.bottom() + sotto, false, false);
+            testo(d.F.Etichette[i], x - larghezza(d.F.Etichette[i], false) / 2, a.bottom() + sotto, false, false);
         }
     }
     for (const AsseGrafico* asse : {&d.Db, &d.Il}) {
@@ -131,17 +131,17 @@ DisposizionePerdita DisponiPerdita(QSizeF dimensione, MisureTesti& misure, const
             }
             if (i < static_cast<std::size_t>(asse->Etichette.size())) {
                 const QString& e = asse->Etichette[i];
-                const double x = asse == &d.Db ? a.left() - DistanzaTesto - largo(e, false)
+                const double x = asse == &d.Db ? a.left() - DistanzaTesto - larghezza(e, false)
                                                : a.right() + DistanzaTesto;
                 testo(e, x, y - alto / 2, false, false);
             }
         }
     }
-    testo(d.F.Titolo, a.center().x() - largo(d.F.Titolo, true) / 2,
+    testo(d.F.Titolo, a.center().x() - larghezza(d.F.Titolo, true) / 2,
           a.bottom() + sotto + alto + DistanzaTitolo, true, false);
-    testo(d.Db.Titolo, Bordo, a.center().y() - largo(d.Db.Titolo, true) / 2, true, true);
+    testo(d.Db.Titolo, Bordo, a.center().y() - larghezza(d.Db.Titolo, true) / 2, true, true);
     if (d.Il.Visibile) {
-        testo(d.Il.Titolo, titoloIl, a.center().y() - largo(d.Il.Titolo, true) / 2, true, true);
+        testo(d.Il.Titolo, titoloIl, a.center().y() - larghezza(d.Il.Titolo, true) / 2, true, true);
     }
 
     d.LineeAssi = {QLineF(a.left(), a.top(), a.left(), a.bottom()), QLineF(a.left(), a.bottom(), a.right(), a.bottom())};
