@@ -6,12 +6,24 @@
 
 namespace finestra_analisi {
 
+namespace {
+
+// Each design brings a few new figures: a bound keeps a long session small.
+constexpr qsizetype IngombriRicordati = 512;
+
+const QStyle* StileDi(const QStyleOptionViewItem& opzione)
+{
+    return opzione.widget != nullptr ? opzione.widget->style() : QApplication::style();
+}
+
+}  // namespace
+
 void CellaTesto::paint(QPainter* p, const QStyleOptionViewItem& opzione, const QModelIndex& indice) const
 {
     QStyleOptionViewItem o(opzione);
     initStyleOption(&o, indice);
     const QWidget* vista = o.widget;
-    const QStyle* stile = vista != nullptr ? vista->style() : QApplication::style();
+    const QStyle* stile = StileDi(o);
     // Where the style puts a cell's text.
     const int margine = stile->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, vista) + 1;
     const QRect riquadro = o.rect.adjusted(margine, 0, -margine, 0);
@@ -58,6 +70,29 @@ void CellaTesto::paint(QPainter* p, const QStyleOptionViewItem& opzione, const Q
     }
     p->drawStaticText(QPointF(x, riga.top()), statico);
     p->restore();
+}
+
+QSize CellaTesto::sizeHint(const QStyleOptionViewItem& opzione, const QModelIndex& indice) const
+{
+    QStyleOptionViewItem o(opzione);
+    initStyleOption(&o, indice);
+    // Only a line of text alone measures the same wherever it is.
+    constexpr auto Altro =
+        QStyleOptionViewItem::WrapText | QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration;
+    if (o.features.testAnyFlags(Altro) || indice.data(Qt::SizeHintRole).isValid()) {
+        return QStyledItemDelegate::sizeHint(opzione, indice);
+    }
+    const QStyle* stile = StileDi(o);
+    if (!ingombri_ || ingombri_->carattere != o.font || ingombri_->stile != stile ||
+        ingombri_->misure.size() >= IngombriRicordati) {
+        ingombri_ = Ingombri{o.font, stile, {}};
+    }
+    if (const auto nota = ingombri_->misure.constFind(o.text); nota != ingombri_->misure.cend()) {
+        return *nota;
+    }
+    const QSize misura = QStyledItemDelegate::sizeHint(opzione, indice);
+    ingombri_->misure.insert(o.text, misura);
+    return misura;
 }
 
 }  // namespace finestra_analisi

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <QFont>
+#include <QHash>
+#include <QSize>
+#include <QString>
 #include <QStyledItemDelegate>
 
 #include <memory>
+#include <optional>
 
 #include "analysis_window/misure_testi.h"
 
@@ -12,16 +17,26 @@ namespace finestra_analisi {
 // the text itself, laid out once and drawn from that layout: the style lays
 // each one out twice with a text layout of its own at every paint, and a
 // table of figures is painted whole at every new design. A cell with an icon or the focus, or
-// one its text does not fit, is the style's.
+// one its text does not fit, is the style's. A plain cell's size is the
+// style's too, measured once per text: a column that fits its contents asks
+// every cell again at every change of the table.
 class CellaTesto : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     void paint(QPainter* p, const QStyleOptionViewItem& opzione, const QModelIndex& indice) const override;
+    QSize sizeHint(const QStyleOptionViewItem& opzione, const QModelIndex& indice) const override;
 
 private:
     // Each text laid out once, in the font the cells last had.
     mutable std::unique_ptr<MisureTesti> misure_;
+    // The style's size of each plain cell's text, for the font and style they were measured in.
+    struct Ingombri {
+        QFont carattere;
+        const QStyle* stile;
+        QHash<QString, QSize> misure;
+    };
+    mutable std::optional<Ingombri> ingombri_;
 };
 
 }  // namespace finestra_analisi

@@ -7,6 +7,9 @@
 #include <QPixmap>
 #include <QScrollBar>
 
+#include <functional>
+#include <utility>
+
 #include "analysis_window/cella_testo.h"
 #include "analysis_window/colori_marcatori.h"
 
@@ -32,18 +35,27 @@ QIcon Campione(const QColor& colore, int lato)
 
 // The columns fit their contents, measured once when a change is done: measured
 // at each cell's change instead, every cell is laid out again for every cell.
+// The widths are found as the change ends, and what follows them is done
+// then too: left to the header's next paint, the table would be painted with
+// the old ones, then again.
 class UnaMisura {
 public:
-    explicit UnaMisura(QHeaderView* intestazione) : intestazione_(intestazione)
+    UnaMisura(QHeaderView* intestazione, std::function<void()> dopo)
+        : intestazione_(intestazione), dopo_(std::move(dopo))
     {
         intestazione_->setSectionResizeMode(QHeaderView::Fixed);
     }
-    ~UnaMisura() { intestazione_->setSectionResizeMode(QHeaderView::ResizeToContents); }
+    ~UnaMisura()
+    {
+        intestazione_->setSectionResizeMode(QHeaderView::ResizeToContents);
+        dopo_();
+    }
     UnaMisura(const UnaMisura&) = delete;
     UnaMisura& operator=(const UnaMisura&) = delete;
 
 private:
     QHeaderView* intestazione_;
+    std::function<void()> dopo_;
 };
 
 }  // namespace
@@ -63,6 +75,12 @@ TabellaMarcatori::TabellaMarcatori(QWidget* genitore) : QTableWidget(0, ColonnaS
     horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     horizontalHeader()->setStretchLastSection(true);
     horizontalHeader()->setHighlightSections(false);
+    // A column that changes width is repainted with the rest of the change,
+    // not at a timer's tick after it, which would paint the table twice. The
+    // columns fit their contents, found as a change ends (see UnaMisura); a
+    // new font or size lays the table out again by itself.
+    QObject::disconnect(horizontalHeader(), &QHeaderView::sectionResized, this, nullptr);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, viewport(), qOverload<>(&QWidget::update));
     setItemDelegate(new CellaTesto(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -84,7 +102,7 @@ void TabellaMarcatori::Mostra(const std::vector<Riga>& righe)
         return;
     }
     righe_ = righe;
-    const UnaMisura misura(horizontalHeader());
+    const UnaMisura misura(horizontalHeader(), [this] { Geometrie(); });
     setRowCount(static_cast<int>(righe.size()));
     QStringList frasi;
     for (std::size_t i = 0; i < righe.size(); ++i) {
@@ -120,9 +138,15 @@ void TabellaMarcatori::ImpostaAttenuato(bool attenuato)
 {
     if (attenuato != attenuato_) {
         attenuato_ = attenuato;
-        const UnaMisura misura(horizontalHeader());
+        const UnaMisura misura(horizontalHeader(), [this] { Geometrie(); });
         Colora();
     }
+}
+
+void TabellaMarcatori::Geometrie()
+{
+    executeDelayedItemsLayout();
+    updateGeometries();
 }
 
 void TabellaMarcatori::Colora()

@@ -39,6 +39,8 @@ protected:
 
 private:
     void Colora();
+    // The rows' layout and the scroll bars, once the header has its widths.
+    void Geometrie();
 
     bool attenuato_ = false;
     std::vector<Riga> righe_;  // as shown

@@ -1,15 +1,18 @@
 // A table cell of plain text looks as the style draws it, whether its text
-// fits, is cut to "…", selected or greyed.
+// fits, is cut to "…", selected or greyed, and takes the room the style gives it.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QIcon>
+#include <QPixmap>
 #include <QImage>
 #include <QTableWidget>
 #include <QTest>
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "analysis_window/cella_testo.h"
 
@@ -74,5 +77,49 @@ INSTANTIATE_TEST_SUITE_P(
                     Caso{"Centred", 400, Qt::AlignCenter, false, false},
                     Caso{"LeftAligned", 250, Qt::AlignLeft | Qt::AlignVCenter, true, false}),
     [](const testing::TestParamInfo<Caso>& info) { return std::string(info.param.nome); });
+
+// Columns that fit their contents, with texts of several widths and one cell
+// with an icon, each as wide with our cells as with the style's: in the
+// table's font, in a larger one, and in the larger one after the first, as
+// a table whose font changes.
+TEST(CellaTesto, TakesTheRoomTheStyleGivesIt)
+{
+    const QStringList testi = {QStringLiteral("1"), QStringLiteral("8.348 \u2212 j62.31"),
+                               QStringLiteral("0.7470\u2220\u221295.35\u00B0"), QStringLiteral("12345.6 pF")};
+    const auto larghezze = [&testi](bool nostra, const std::vector<QFont>& caratteri) {
+        QTableWidget tabella(3, static_cast<int>(testi.size()));
+        if (nostra) {
+            tabella.setItemDelegate(new finestra_analisi::CellaTesto(&tabella));
+        }
+        tabella.setWordWrap(false);
+        for (int riga = 0; riga < tabella.rowCount(); ++riga) {
+            for (int colonna = 0; colonna < tabella.columnCount(); ++colonna) {
+                // Each column's texts grow down it, so that its widest is not its
+                // first; the first column's are alike, one of them beside an icon.
+                tabella.setItem(riga, colonna,
+                                new QTableWidgetItem(testi[colonna].repeated(colonna == 0 ? 1 : riga + 1)));
+            }
+        }
+        QPixmap quadrato(10, 10);
+        quadrato.fill(Qt::red);
+        tabella.item(1, 0)->setIcon(QIcon(quadrato));
+        for (const QFont& carattere : caratteri) {
+            tabella.setFont(carattere);
+            tabella.resizeColumnsToContents();
+        }
+        std::vector<int> misure;
+        for (int colonna = 0; colonna < tabella.columnCount(); ++colonna) {
+            misure.push_back(tabella.columnWidth(colonna));
+        }
+        return misure;
+    };
+    const QFont base = QApplication::font();
+    QFont grande = base;
+    grande.setPointSizeF(base.pointSizeF() * 1.5);
+    EXPECT_EQ(larghezze(true, {base}), larghezze(false, {base}));
+    EXPECT_EQ(larghezze(true, {grande}), larghezze(false, {grande}));
+    EXPECT_EQ(larghezze(true, {base, grande}), larghezze(false, {grande}));
+    EXPECT_NE(larghezze(false, {grande}), larghezze(false, {base}));  // the fonts measure apart
+}
 
 }  // namespace

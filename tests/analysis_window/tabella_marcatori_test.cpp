@@ -1,15 +1,19 @@
-// The markers' table: its columns fit what it shows now, whatever it showed before.
+// The markers' table: its columns fit what it shows now, whatever it showed
+// before, and a change is painted once.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QImage>
+#include <QScrollBar>
 #include <QTest>
+
 
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "../dipinti.h"
 #include "analysis_window/tabella_marcatori.h"
 
 namespace {
@@ -137,6 +141,101 @@ TEST(Tabella, TheSameRowsAgainChangeNoCellAndANewFigureIsShown)
     EXPECT_GT(cambiate, 0);
     EXPECT_EQ(tabella.item(1, 5)->text(), "21");
     EXPECT_EQ(tabella.item(0, 5)->text(), "20");
+}
+
+// Until nothing is pending, timers at zero included.
+void Quiete()
+{
+    for (int i = 0; i < 4; ++i) {
+        QApplication::sendPostedEvents();
+        QApplication::processEvents();
+    }
+}
+
+// Shown narrower than the long figures, which then scroll.
+void MostrataStretta(TabellaMarcatori& tabella)
+{
+    tabella.resize(450, tabella.height());
+    tabella.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tabella));
+    Quiete();
+}
+
+struct Cambio {
+    const char* nome;
+    int righePrima;
+    bool lunghePrima;
+    int righe;
+    bool lunghe;
+};
+
+void PrintTo(const Cambio& c, std::ostream* uscita) { *uscita << c.nome; }
+
+class CambioTabella : public testing::TestWithParam<Cambio> {};
+
+// New figures whose columns change width: the cells and the header are
+// painted once, with the new widths, not a second time after them; the
+// scroll bar reaches as far as a fresh table's.
+TEST_P(CambioTabella, IsPaintedOnce)
+{
+    const Cambio& c = GetParam();
+    TabellaMarcatori tabella;
+    MostrataStretta(tabella);
+    tabella.Mostra(Righe(c.righePrima, c.lunghePrima));
+    Quiete();
+    std::vector<int> prima;
+    for (int colonna = 0; colonna < tabella.columnCount(); ++colonna) {
+        prima.push_back(tabella.columnWidth(colonna));
+    }
+
+    Dipinti dipinti;
+    dipinti.Osserva(tabella.viewport());
+    dipinti.Osserva(tabella.horizontalHeader()->viewport());
+    tabella.Mostra(Righe(c.righe, c.lunghe));
+    Quiete();
+    std::vector<int> dopo;
+    for (int colonna = 0; colonna < tabella.columnCount(); ++colonna) {
+        dopo.push_back(tabella.columnWidth(colonna));
+    }
+    ASSERT_NE(dopo, prima);  // the case is one of new widths
+    EXPECT_EQ(dipinti.Di(tabella.viewport()), 1);
+    EXPECT_EQ(dipinti.Di(tabella.horizontalHeader()->viewport()), 1);
+
+    TabellaMarcatori nuova;
+    MostrataStretta(nuova);
+    nuova.Mostra(Righe(c.righe, c.lunghe));
+    Quiete();
+    EXPECT_EQ(tabella.horizontalScrollBar()->isVisible(), nuova.horizontalScrollBar()->isVisible());
+    EXPECT_EQ(tabella.horizontalScrollBar()->maximum(), nuova.horizontalScrollBar()->maximum());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cambi, CambioTabella,
+                         testing::Values(Cambio{"Wider", 3, false, 3, true}, Cambio{"Narrower", 3, true, 3, false},
+                                         Cambio{"WiderWithMoreRows", 2, false, 6, true}),
+                         [](const testing::TestParamInfo<Cambio>& info) { return std::string(info.param.nome); });
+
+// A larger font widens the columns outside any change of rows: the scroll
+// bar still reaches as far as a fresh table's in that font.
+TEST(Tabella, ALargerFontWidensTheColumnsAndTheScrollBarFollows)
+{
+    QFont grande = QApplication::font();
+    grande.setPointSizeF(grande.pointSizeF() * 1.5);
+
+    TabellaMarcatori tabella;
+    MostrataStretta(tabella);
+    tabella.Mostra(Righe(3, true));
+    Quiete();
+    const int prima = tabella.horizontalScrollBar()->maximum();
+    tabella.setFont(grande);
+    Quiete();
+
+    TabellaMarcatori nuova;
+    nuova.setFont(grande);
+    MostrataStretta(nuova);
+    nuova.Mostra(Righe(3, true));
+    Quiete();
+    EXPECT_GT(nuova.horizontalScrollBar()->maximum(), prima);
+    EXPECT_EQ(tabella.horizontalScrollBar()->maximum(), nuova.horizontalScrollBar()->maximum());
 }
 
 }  // namespace
