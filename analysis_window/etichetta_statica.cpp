@@ -15,7 +15,6 @@ EtichettaStatica::EtichettaStatica(QWidget* genitore) : QLabel(genitore)
     setTextFormat(Qt::PlainText);
     statico_.setTextFormat(Qt::PlainText);
     statico_.setPerformanceHint(QStaticText::AggressiveCaching);
-    Prepara();
 }
 
 void EtichettaStatica::Scrivi(const QString& testo)
@@ -25,11 +24,15 @@ void EtichettaStatica::Scrivi(const QString& testo)
     }
     setText(testo);
     setAccessibleDescription(testo);
-    Prepara();
+    preparata_ = false;
 }
 
-void EtichettaStatica::Prepara()
+void EtichettaStatica::Prepara() const
 {
+    if (preparata_) {
+        return;
+    }
+    preparata_ = true;
     statico_.setText(text());
     statico_.prepare(QTransform(), font());
     const QSizeF misura = statico_.size();
@@ -42,6 +45,7 @@ QSize EtichettaStatica::sizeHint() const
     if (text().isEmpty()) {
         return QLabel::sizeHint();
     }
+    Prepara();
     return misura_.grownBy(contentsMargins());
 }
 
@@ -50,6 +54,7 @@ void EtichettaStatica::paintEvent(QPaintEvent*)
     if (text().isEmpty()) {
         return;
     }
+    Prepara();
     QPainter p(this);
     // Where and in the colour the style writes a label's text: its line on
     // whole pixels, its run along it from the text's own advance.
@@ -72,7 +77,7 @@ void EtichettaStatica::changeEvent(QEvent* evento)
 {
     QLabel::changeEvent(evento);
     if (evento->type() == QEvent::FontChange) {
-        Prepara();
+        preparata_ = false;
         updateGeometry();
     }
 }

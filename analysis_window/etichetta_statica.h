@@ -7,9 +7,10 @@
 
 namespace finestra_analisi {
 
-// A plain label of one line whose text is laid out once, when it is
-// written, and drawn from that layout: a label lays a new text out to
-// measure it, and again at every paint. Written through Scrivi, which also
+// A plain label of one line whose text is laid out once, when it is first
+// measured or painted, and drawn from that layout: a label lays a new text
+// out to measure it, and again at every paint; one on a page not shown lays
+// out none of the texts written to it. Written through Scrivi, which also
 // makes the text its accessible description.
 class EtichettaStatica : public QLabel {
 public:
@@ -25,10 +26,12 @@ protected:
     void changeEvent(QEvent* evento) override;
 
 private:
-    void Prepara();
+    // The text laid out, if it has not been since it was written.
+    void Prepara() const;
 
-    QStaticText statico_;
-    QSize misura_;  // of the text, as the layout has it
+    mutable QStaticText statico_;
+    mutable QSize misura_;  // of the text, as the layout has it
+    mutable bool preparata_ = false;
 };
 
 }  // namespace finestra_analisi

@@ -34,11 +34,13 @@ TEST_P(EtichettaStatica, DrawsAndMeasuresAsAPlainLabel)
         etichetta->setAlignment(c.allineamento);
         etichetta->setEnabled(c.abilitata);
     }
-    // Each written over a longer text first: nothing of it may stay.
+    // Each written over a longer text first, and measured with it, as a
+    // layout would: nothing of it may stay.
     const QString prima = QStringLiteral("-8.888E-888 e una riga ben pi\u00F9 lunga di questa");
     attesa.setText(prima);
     attesa.setText(QString::fromUtf8(c.testo));
     vista.Scrivi(prima);
+    ASSERT_GT(vista.sizeHint().width(), 0);
     vista.Scrivi(QString::fromUtf8(c.testo));
     EXPECT_EQ(vista.text(), attesa.text());
     EXPECT_EQ(vista.accessibleDescription(), attesa.text());
@@ -48,6 +50,13 @@ TEST_P(EtichettaStatica, DrawsAndMeasuresAsAPlainLabel)
     attesa.resize(dimensione);
     vista.resize(dimensione);
     EXPECT_EQ(vista.grab().toImage(), attesa.grab().toImage());
+
+    // A larger font, after all that: measured again in it.
+    QFont grande = attesa.font();
+    grande.setPointSizeF(grande.pointSizeF() * 1.5);
+    attesa.setFont(grande);
+    vista.setFont(grande);
+    EXPECT_EQ(vista.sizeHint(), attesa.sizeHint());
 }
 
 INSTANTIATE_TEST_SUITE_P(
