@@ -325,6 +325,7 @@ void FinestraAnalisi::Mostra(const analisi::Rete& rete)
     rete_ = rete;
     // The curves once, when the design and its lossy figures are both in:
     // each change of what the plots show lays them out again.
+    const GraficoPerdita::Insieme insieme(*grafico_);
     curveRinviate_ = true;
     Aggiorna();
     perdite_->Mostra(rete);
@@ -487,6 +488,7 @@ void FinestraAnalisi::AggiornaCurve()
 
 void FinestraAnalisi::Aggiorna()
 {
+    const GraficoPerdita::Insieme insieme(*grafico_);
     const Esame esame = EsaminaCampi();
     for (int i = 0; i < NumeroCampi; ++i) {
         QLineEdit* casella = campi_[i].casella;

@@ -195,8 +195,27 @@ AsseGrafico GraficoPerdita::AsseF(double larghezza)
     return Asse(titolo, fMin, fMax, tacche ? *tacche : unaSola, true);
 }
 
+GraficoPerdita::Insieme::Insieme(GraficoPerdita& grafico) : grafico_(grafico) { ++grafico_.insiemi_; }
+
+GraficoPerdita::Insieme::~Insieme()
+{
+    if (--grafico_.insiemi_ > 0) {
+        return;
+    }
+    if (std::exchange(grafico_.daDisporre_, false)) {
+        grafico_.segniDaPosare_ = false;
+        grafico_.Disponi();
+    } else if (std::exchange(grafico_.segniDaPosare_, false)) {
+        grafico_.PosaSegni();
+    }
+}
+
 void GraficoPerdita::Disponi()
 {
+    if (insiemi_ > 0) {
+        daDisporre_ = true;
+        return;
+    }
     const bool conPerdite = analisi_ && !perdite_.empty();
     const bool conMisura = analisi_ && !misura_.empty();
     QList<QPointF> perdite, inserzione, misura;
@@ -291,6 +310,10 @@ GraficoPerdita::Segno GraficoPerdita::Marcatore(std::size_t numero, std::size_t 
 
 void GraficoPerdita::PosaSegni()
 {
+    if (insiemi_ > 0) {
+        segniDaPosare_ = true;
+        return;
+    }
     std::vector<Segno> segni;
     Linee linee;
     const QRectF& area = disposizione_.Area;

@@ -30,6 +30,21 @@ class GraficoPerdita : public QWidget {
 public:
     explicit GraficoPerdita(QWidget* genitore = nullptr);
 
+    // While one is held, the plot's changes are laid out together, once,
+    // when the last one goes: a new design brings its sweep, its lossy
+    // curves, its measurement and its marks one after another. What the
+    // plot reports of its layout waits for that too.
+    class Insieme {
+    public:
+        explicit Insieme(GraficoPerdita& grafico);
+        ~Insieme();
+        Insieme(const Insieme&) = delete;
+        Insieme& operator=(const Insieme&) = delete;
+
+    private:
+        GraficoPerdita& grafico_;
+    };
+
     // Keeps the analysis for the pointer, shared, not copied. The markers
     // stay on their sweep points, those the new sweep still has, until
     // MostraMarcatori places them.
@@ -127,6 +142,9 @@ private:
     std::vector<std::size_t> indiciMarcatori_;
     std::optional<std::size_t> ultimoPuntato_;  // so a move within one point says nothing again
     bool attenuato_ = false;
+    int insiemi_ = 0;  // held, laying nothing out
+    bool daDisporre_ = false;
+    bool segniDaPosare_ = false;
 
     DisposizionePerdita disposizione_;
     std::array<CurvaDensa, 4> curve_;  // ideal, lossy, insertion loss, measured, drawn in this order

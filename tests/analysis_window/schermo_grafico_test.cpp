@@ -129,17 +129,30 @@ bool CurvaSulloSchermo(Grafico& g)
     return true;
 }
 
-// Each state painted on top of the one before; the last one compared with a
-// plot that only ever showed it.
-void Confronta(const std::vector<Stato>& stati)
+void ComeNuovo(Grafico& passo, const Stato& ultimo);
+
+// Each state painted on top of the one before, its changes made one by one
+// or held together; the last one compared with a plot that only ever showed it.
+void Confronta(const std::vector<Stato>& stati, bool insieme = false)
 {
     Grafico passo;
     for (const Stato& s : stati) {
+        std::optional<finestra_analisi::GraficoPerdita::Insieme> tenute;
+        if (insieme) {
+            tenute.emplace(passo.grafico);
+        }
         Porta(passo.grafico, s);
+        tenute.reset();
         passo.Schermo();
     }
+    ComeNuovo(passo, stati.back());
+}
+
+// The screen of a plot brought to ultimo compared with one that only ever showed it.
+void ComeNuovo(Grafico& passo, const Stato& ultimo)
+{
     Grafico fresco;
-    Porta(fresco.grafico, stati.back());
+    Porta(fresco.grafico, ultimo);
     const QImage atteso = fresco.Schermo();
     ASSERT_FALSE(atteso.isNull());
     const QImage visto = passo.Schermo();
@@ -195,6 +208,36 @@ TEST(SchermoGrafico, LossyAndMeasuredCurvesComingGoingAndChangingLeaveNoTrace)
                {.analisi = Analizza(352.5, 587.5, 1.5), .marcatori = {500}, .puntatore = 460,
                 .aggiunte = Aggiunte{.scala = 0.7, .fondo = 1.5, .mezzaPotenza = mezza, .misura = true}},
                {.analisi = a, .marcatori = {500}, .puntatore = 200}});
+}
+
+// As a new design brings them: each state's sweep, curves and marks laid
+// out together, once.
+TEST(SchermoGrafico, ChangesHeldTogetherLeaveNoTrace)
+{
+    const Analisi a = Analizza(352.5, 587.5, 2);
+    const analisi::Banda mezza{.Inferiore = 430, .Superiore = 520};
+    Confronta({{.analisi = a, .marcatori = {300}, .puntatore = 400},
+               {.analisi = Analizza(300, 700, 2.1), .marcatori = {200, 800}, .puntatore = 500,
+                .aggiunte = Aggiunte{.scala = 0.8, .fondo = 0.4, .mezzaPotenza = mezza, .misura = true}},
+               {.analisi = Analizza(300, 700, 1.3), .marcatori = {800}, .puntatore = std::nullopt, .attenuato = true,
+                .aggiunte = Aggiunte{.scala = 0.7, .fondo = 1.5, .mezzaPotenza = mezza, .misura = false}},
+               {.analisi = a, .marcatori = {100, 500}, .puntatore = 10}},
+              true);
+}
+
+// Only the marks change while held: they are posed when it goes.
+TEST(SchermoGrafico, MarksHeldTogetherAreDrawnWhenReleased)
+{
+    const Analisi a = Analizza(352.5, 587.5, 2);
+    Grafico passo;
+    Porta(passo.grafico, {.analisi = a, .marcatori = {300}, .puntatore = 400});
+    passo.Schermo();
+    {
+        const finestra_analisi::GraficoPerdita::Insieme tenute(passo.grafico);
+        passo.grafico.MostraMarcatori({100, 700});
+        passo.grafico.MostraPuntatore(650);
+    }
+    ComeNuovo(passo, {.analisi = a, .marcatori = {100, 700}, .puntatore = 650});
 }
 
 // Only the lossy return loss changes: the axes, the legend and the marks stay.
