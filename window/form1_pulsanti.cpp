@@ -23,15 +23,6 @@ QString TestoRisultato(double x, int posizione)
     return QString::fromStdString(fieldtext::TestoRisultato(x, posizione));
 }
 
-// A result's text laid out as soon as it is written: a label whose text can
-// be selected lays it out at its first paint otherwise, and asks there for a
-// second paint of itself.
-void Scrivi(QLabel* risultato, const QString& testo)
-{
-    risultato->setText(testo);
-    risultato->sizeHint();
-}
-
 }  // namespace
 
 bool Form1::Controlla(const QLineEdit* campo, const messaggi::MessaggiCampo& frasi) const
@@ -81,10 +72,10 @@ Form1::Esito Form1::CalcolaAdattamento(analisi::Rete& rete)
         mostra_(FraseSenzaAdattamento(e));
         return Esito::SenzaAdattamento;
     }
-    Scrivi(Label31, TestoRisultato(e.C1, 3));
-    Scrivi(Label32, TestoRisultato(e.C2, 3));
-    Scrivi(Label33, TestoRisultato(e.Rin, 3));
-    Scrivi(Label34, TestoRisultato(e.Xin, e.Xin < 0 ? 4 : 3));
+    Label31->setText(TestoRisultato(e.C1, 3));
+    Label32->setText(TestoRisultato(e.C2, 3));
+    Label33->setText(TestoRisultato(e.Rin, 3));
+    Label34->setText(TestoRisultato(e.Xin, e.Xin < 0 ? 4 : 3));
     return Esito::Riuscito;
 }
 

@@ -1,12 +1,8 @@
-#include <QApplication>
-#include <QLabel>
-
 #include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "../dipinti.h"
 #include "../frasi_form1.h"
 #include "../stampa.h"
 #include "fieldtext/leggi_numero.h"
@@ -206,35 +202,6 @@ TEST_F(Pulsanti, ExitClosesTheWindow)
     Clic("Command4");
     EXPECT_FALSE(form.isVisible());
     EXPECT_TRUE(Mostrati().empty());
-}
-
-// A new match paints each new result once: not a second time when the
-// label lays its new text out.
-TEST_F(Pulsanti, ANewMatchPaintsEachNewResultOnce)
-{
-    Clic("Command2");
-    QApplication::processEvents();
-    Dipinti dipinti;
-    QStringList prima;
-    for (const char* nome : Risultati) {
-        dipinti.Osserva(Trova<QLabel>(nome));
-        prima << Testo(nome);
-    }
-    Scrivi("Text9", "480");
-    Clic("Command2");
-    for (int i = 0; i < 3; ++i) {
-        QApplication::sendPostedEvents();
-        QApplication::processEvents();
-    }
-    int nuovi = 0;
-    for (int i = 0; i < prima.size(); ++i) {
-        const char* nome = Risultati[i];
-        if (Testo(nome) != prima[i]) {
-            ++nuovi;
-            EXPECT_EQ(dipinti.Di(Trova<QLabel>(nome)), 1) << nome;
-        }
-    }
-    EXPECT_GE(nuovi, 2);  // C1 and C2 follow f
 }
 
 }  // namespace
