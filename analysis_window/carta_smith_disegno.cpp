@@ -370,10 +370,11 @@ void DisegnaScena(QPainter& p, const Disposizione& d, MisureTesti& misure, const
     p.setFont(misure.Base());
     p.setPen(testo);
     if (tocca(Ingombro(d.Titolo, OltreTesto))) {
+        // Each line at the top of its own row, laid out once for every paint.
         const double riga = misure.Misure(Scrittura::Normale).height();
         for (int i = 0; i < d.RigheTitolo.size(); ++i) {
-            p.drawText(QRectF(d.Titolo.left(), d.Titolo.top() + i * riga, d.Titolo.width(), riga),
-                       Qt::AlignLeft | Qt::AlignVCenter, d.RigheTitolo[i]);
+            p.drawStaticText(QPointF(d.Titolo.left(), d.Titolo.top() + i * riga),
+                             misure.Statico(d.RigheTitolo[i], Scrittura::Normale));
         }
     }
 
