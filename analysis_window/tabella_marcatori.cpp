@@ -7,9 +7,6 @@
 #include <QPixmap>
 #include <QScrollBar>
 
-#include <functional>
-#include <utility>
-
 #include "analysis_window/cella_testo.h"
 #include "analysis_window/colori_marcatori.h"
 
@@ -33,32 +30,31 @@ QIcon Campione(const QColor& colore, int lato)
     return QIcon(quadrato);
 }
 
+}  // namespace
+
 // The columns fit their contents, measured once when a change is done: measured
 // at each cell's change instead, every cell is laid out again for every cell.
-// The widths are found as the change ends, and what follows them is done
-// then too: left to the header's next paint, the table would be painted with
-// the old ones, then again.
-class UnaMisura {
+// The widths are found as the change ends, and the rows' layout and the scroll
+// bars with them: left to the header's next paint, the table would be painted
+// with the old ones, then again.
+class TabellaMarcatori::UnaMisura {
 public:
-    UnaMisura(QHeaderView* intestazione, std::function<void()> dopo)
-        : intestazione_(intestazione), dopo_(std::move(dopo))
+    explicit UnaMisura(TabellaMarcatori& tabella) : tabella_(tabella)
     {
-        intestazione_->setSectionResizeMode(QHeaderView::Fixed);
+        tabella_.horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     }
     ~UnaMisura()
     {
-        intestazione_->setSectionResizeMode(QHeaderView::ResizeToContents);
-        dopo_();
+        tabella_.horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        tabella_.executeDelayedItemsLayout();
+        tabella_.updateGeometries();
     }
     UnaMisura(const UnaMisura&) = delete;
     UnaMisura& operator=(const UnaMisura&) = delete;
 
 private:
-    QHeaderView* intestazione_;
-    std::function<void()> dopo_;
+    TabellaMarcatori& tabella_;
 };
-
-}  // namespace
 
 TabellaMarcatori::TabellaMarcatori(QWidget* genitore) : QTableWidget(0, ColonnaSerie + 1, genitore)
 {
@@ -102,7 +98,7 @@ void TabellaMarcatori::Mostra(const std::vector<Riga>& righe)
         return;
     }
     righe_ = righe;
-    const UnaMisura misura(horizontalHeader(), [this] { Geometrie(); });
+    const UnaMisura misura(*this);
     setRowCount(static_cast<int>(righe.size()));
     QStringList frasi;
     for (std::size_t i = 0; i < righe.size(); ++i) {
@@ -138,15 +134,9 @@ void TabellaMarcatori::ImpostaAttenuato(bool attenuato)
 {
     if (attenuato != attenuato_) {
         attenuato_ = attenuato;
-        const UnaMisura misura(horizontalHeader(), [this] { Geometrie(); });
+        const UnaMisura misura(*this);
         Colora();
     }
-}
-
-void TabellaMarcatori::Geometrie()
-{
-    executeDelayedItemsLayout();
-    updateGeometries();
 }
 
 void TabellaMarcatori::Colora()

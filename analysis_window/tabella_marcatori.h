@@ -38,9 +38,9 @@ protected:
     void keyPressEvent(QKeyEvent* evento) override;
 
 private:
+    class UnaMisura;
+
     void Colora();
-    // The rows' layout and the scroll bars, once the header has its widths.
-    void Geometrie();
 
     bool attenuato_ = false;
     std::vector<Riga> righe_;  // as shown

@@ -6,14 +6,13 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPaintEvent>
 #include <QRegion>
 #include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
 
-#include <map>
 
+#include "../conteggio_eventi.h"
 #include "analysis_window/area_scorrimento.h"
 #include "analysis_window/riga_testo.h"
 #include "analysis_window/schede.h"
@@ -23,41 +22,6 @@ namespace {
 using finestra_analisi::AreaScorrimento;
 using finestra_analisi::RigaTesto;
 using finestra_analisi::Schede;
-
-// How many events of one type each watched widget received.
-class Conteggio : public QObject {
-public:
-    explicit Conteggio(QEvent::Type tipo) : tipo_(tipo) {}
-    void Osserva(QWidget* widget) { widget->installEventFilter(this); }
-    int Di(const QObject* widget) const
-    {
-        const auto trovato = conteggi_.find(widget);
-        return trovato == conteggi_.end() ? 0 : trovato->second;
-    }
-    // Where the paints of a widget fell, in its own coordinates.
-    QRegion Dipinto(const QObject* widget) const
-    {
-        const auto trovato = dipinti_.find(widget);
-        return trovato == dipinti_.end() ? QRegion() : trovato->second;
-    }
-
-protected:
-    bool eventFilter(QObject* oggetto, QEvent* evento) override
-    {
-        if (evento->type() == tipo_) {
-            ++conteggi_[oggetto];
-            if (tipo_ == QEvent::Paint) {
-                dipinti_[oggetto] += static_cast<QPaintEvent*>(evento)->region();
-            }
-        }
-        return false;
-    }
-
-private:
-    QEvent::Type tipo_;
-    std::map<const QObject*, int> conteggi_;
-    std::map<const QObject*, QRegion> dipinti_;
-};
 
 void Quiete()
 {

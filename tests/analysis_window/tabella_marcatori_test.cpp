@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "../dipinti.h"
+#include "../conteggio_eventi.h"
 #include "analysis_window/tabella_marcatori.h"
 
 namespace {
@@ -188,7 +188,7 @@ TEST_P(CambioTabella, IsPaintedOnce)
         prima.push_back(tabella.columnWidth(colonna));
     }
 
-    Dipinti dipinti;
+    Conteggio dipinti(QEvent::Paint);
     dipinti.Osserva(tabella.viewport());
     dipinti.Osserva(tabella.horizontalHeader()->viewport());
     tabella.Mostra(Righe(c.righe, c.lunghe));
