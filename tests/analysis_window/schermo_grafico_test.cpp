@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QColor>
 #include <QImage>
-#include <QPaintEvent>
 #include <QPixmap>
 #include <QRegion>
 #include <QScreen>
@@ -20,6 +19,7 @@
 #include <vector>
 
 #include "../analysis/progetto.h"
+#include "../conteggio_eventi.h"
 #include "analysis/analisi_progetto.h"
 #include "analysis_window/grafico_perdita.h"
 
@@ -263,34 +263,22 @@ TEST(SchermoGrafico, TheLossyCurvesLastShownAreDrawnWhole)
 // where they were, are not painted again.
 TEST(SchermoGrafico, AnEditOfTheLimitRepaintsNoMarkerThatStayed)
 {
-    class Pitture : public QObject {
-    public:
-        QRegion dipinta;
-
-    protected:
-        bool eventFilter(QObject*, QEvent* evento) override
-        {
-            if (evento->type() == QEvent::Paint) {
-                dipinta += static_cast<QPaintEvent*>(evento)->region();
-            }
-            return false;
-        }
-    } pitture;
     // Far from the band's edges, low on the curve, well under the limit's line.
     const std::vector<std::size_t> marcatori{60, 150, 880, 960};
     Grafico g;
     Porta(g.grafico, {.analisi = Analizza(352.5, 587.5, 2), .marcatori = marcatori, .puntatore = std::nullopt});
     g.Schermo();
-    g.grafico.installEventFilter(&pitture);
+    Conteggio pitture(QEvent::Paint);
+    pitture.Osserva(&g.grafico);
     Porta(g.grafico, {.analisi = Analizza(352.5, 587.5, 2.1), .marcatori = marcatori, .puntatore = std::nullopt});
     g.Schermo();
-    g.grafico.removeEventFilter(&pitture);
-    ASSERT_FALSE(pitture.dipinta.isEmpty());  // the limit's line moved
+    const QRegion dipinta = pitture.Dipinto(&g.grafico);
+    ASSERT_FALSE(dipinta.isEmpty());  // the limit's line moved
     for (const std::size_t i : marcatori) {
         const auto punto = g.grafico.PosizionePunto(i);
         ASSERT_TRUE(punto.has_value());
         // Inside the triangle over the point.
-        EXPECT_FALSE(pitture.dipinta.contains((*punto - QPointF(0, 4)).toPoint())) << i;
+        EXPECT_FALSE(dipinta.contains((*punto - QPointF(0, 4)).toPoint())) << i;
     }
 }
 
