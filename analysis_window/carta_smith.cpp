@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QRegion>
 
 #include <algorithm>
@@ -19,6 +20,16 @@ namespace {
 
 constexpr double DistanzaLuogo = 12;                         // px from the locus that still point at it
 constexpr double DistanzaMarcatore = RaggioMarcatore + 3;  // px from a marker's centre that still hit it
+
+// Every field of what a grid is drawn for, as it lies in memory: exact, and
+// formatted by no locale.
+template <typename... Campi>
+QString NomeInCache(const Campi&... campi)
+{
+    QByteArray byte("brelvano-griglia:");
+    (byte.append(reinterpret_cast<const char*>(&campi), sizeof campi), ...);
+    return QString::fromLatin1(byte.toHex());
+}
 
 double Distanza2(QPointF a, QPointF b)
 {
@@ -206,11 +217,19 @@ void CartaSmith::PreparaScena()
     const QColor sfondo = palette().color(QPalette::Base);
     const ChiaveGriglia chiave{pixel, scala, d.Piano, grigliaY_, sfondo.rgba()};
     if (chiaveGriglia_ != chiave) {
-        griglia_ = QPixmap(pixel);
-        griglia_.setDevicePixelRatio(scala);
-        QPainter p(&griglia_);
-        p.setRenderHint(QPainter::Antialiasing);
-        DisegnaGriglia(p, size(), sfondo, d.Piano, grigliaY_);
+        // Kept where every chart finds it: a window opened again draws no grid.
+        const QString nome = NomeInCache(width(), height(), pixel.width(), pixel.height(), scala,
+                                         d.Piano.Centro().x(), d.Piano.Centro().y(), d.Piano.Raggio(), grigliaY_,
+                                         chiave.Sfondo);
+        if (!QPixmapCache::find(nome, &griglia_)) {
+            griglia_ = QPixmap(pixel);
+            griglia_.setDevicePixelRatio(scala);
+            QPainter p(&griglia_);
+            p.setRenderHint(QPainter::Antialiasing);
+            DisegnaGriglia(p, size(), sfondo, d.Piano, grigliaY_);
+            p.end();
+            QPixmapCache::insert(nome, griglia_);
+        }
         chiaveGriglia_ = chiave;
     }
     if (scena_.size() != pixel || scena_.devicePixelRatio() != scala) {

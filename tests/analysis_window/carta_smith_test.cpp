@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QLineF>
 #include <QPaintEvent>
+#include <QPixmapCache>
 #include <QRegion>
 #include <QScreen>
 #include <QTest>
@@ -508,6 +509,55 @@ TEST_F(Carta, TheAdmittanceGridIsOffUntilAskedFor)
     EXPECT_NE(conY, iniziale);
     carta->MostraGrigliaY(false);
     EXPECT_EQ(Immagine(), iniziale);
+}
+
+// Grids drawn for other charts are kept for every chart to find: one drawn
+// for another state must never be taken for this one's. Each case keeps
+// only the other state's grid, then goes back; the chart must then look as
+// a new window's drawn with nothing kept.
+struct AltroStato {
+    const char* nome;
+    std::function<void(CartaSmith&)> vai;
+    std::function<void(CartaSmith&)> torna;
+};
+
+TEST_F(Carta, AGridKeptForAnotherStateIsNeverTakenForThisOne)
+{
+    const QSize dimensione = finestra.size();
+    QPalette tinta = carta->palette();
+    tinta.setColor(QPalette::Base, QColor(200, 220, 240));
+    const QPalette propria = carta->palette();
+    const QSize minima = carta->minimumSize(), massima = carta->maximumSize(), propriaDimensione = carta->size();
+    const AltroStato casi[] = {
+        {"admittance grid", [](CartaSmith& c) { c.MostraGrigliaY(true); },
+         [](CartaSmith& c) { c.MostraGrigliaY(false); }},
+        {"background", [&](CartaSmith& c) { c.setPalette(tinta); }, [&](CartaSmith& c) { c.setPalette(propria); }},
+        {"size", [](CartaSmith& c) { c.setFixedSize(c.size() - QSize(40, 30)); },
+         [&](CartaSmith& c) {
+             c.setMinimumSize(minima);
+             c.setMaximumSize(massima);
+         }},
+    };
+    for (const AltroStato& caso : casi) {
+        QPixmapCache::clear();
+        caso.vai(*carta);
+        QApplication::processEvents();
+        const QImage altro = Immagine();  // only the other state's grid is kept now
+        caso.torna(*carta);
+        QApplication::processEvents();
+        ASSERT_EQ(carta->size(), propriaDimensione) << caso.nome;
+        const QImage tornata = Immagine();
+
+        QPixmapCache::clear();
+        finestra_analisi::FinestraAnalisi nuova;
+        nuova.Mostra(progetto::Predefinita());
+        nuova.resize(dimensione);
+        nuova.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&nuova));
+        const QImage attesa = nuova.findChild<CartaSmith*>(QStringLiteral("CartaSmith"))->grab().toImage();
+        EXPECT_NE(altro, attesa) << caso.nome;  // the case does change the chart
+        EXPECT_EQ(tornata, attesa) << caso.nome;
+    }
 }
 
 TEST_F(Carta, StaleFiguresAreDrawnGreyAndComeBack)
