@@ -35,8 +35,16 @@ QLabel* Voce(QWidget* genitore, const char* nome, const char* nomeAccessibile)
 
 // The name says which figure it is; the description carries what it reads.
 // An empty one takes no room: the panel is as tall as what it has to say.
-void Scrivi(QLabel* etichetta, const QString& testo)
+// A placeholder has nothing worth copying, and a label whose text can be
+// selected lays it out in a document a dozen times over to be measured.
+enum class Copiabile { Si, No };
+void Scrivi(QLabel* etichetta, const QString& testo, Copiabile copiabile = Copiabile::Si)
 {
+    const Qt::TextInteractionFlags interazione =
+        copiabile == Copiabile::Si ? Qt::TextSelectableByMouse : Qt::NoTextInteraction;
+    if (etichetta->textInteractionFlags() != interazione) {
+        etichetta->setTextInteractionFlags(interazione);
+    }
     etichetta->setText(testo);
     etichetta->setAccessibleDescription(testo);
     etichetta->setVisible(!testo.isEmpty());
@@ -302,7 +310,8 @@ void RiquadroTransistor::AggiornaTransistor()
         uscitaChiusa_->setChecked(true);  // toggles back here with the choice a 1-port has
     }
     if (!transistor_) {
-        Scrivi(fileTransistor_, QStringLiteral("Nessun file: Ri e Xi dai campi della finestra principale"));
+        Scrivi(fileTransistor_, QStringLiteral("Nessun file: Ri e Xi dai campi della finestra principale"),
+               Copiabile::No);
     } else if (!progetto_) {
         Scrivi(fileTransistor_, FraseFile(*transistor_));
         Scrivi(ziFileTesto_, SenzaProgetto);
@@ -334,7 +343,8 @@ void RiquadroTransistor::AggiornaMisura()
     }
     scollegaMisura_->setEnabled(misura_.has_value());
     if (!misura_) {
-        Scrivi(fileMisura_, QStringLiteral("Nessuna misura: si importa l'ingresso della rete costruita (S11)"));
+        Scrivi(fileMisura_, QStringLiteral("Nessuna misura: si importa l'ingresso della rete costruita (S11)"),
+               Copiabile::No);
     } else if (!costruita_) {
         Scrivi(fileMisura_, FraseFile(*misura_));
         Scrivi(ziReale_, SenzaProgetto);

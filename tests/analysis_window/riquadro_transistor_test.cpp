@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -250,6 +251,26 @@ TEST_F(Misure, UnplugDropsTheFile)
     EXPECT_TRUE(Testo("ZiFile").isEmpty());
     EXPECT_FALSE(Attivo("UsaZiFile"));
     EXPECT_FALSE(Attivo("Scollega"));
+}
+
+// What a file says can be selected to copy it, as every result can, after
+// the file has been let go and taken again too.
+TEST_F(Misure, WhatAFileSaysCanBeSelected)
+{
+    for (int volta = 0; volta < 2; ++volta) {
+        Importa("ImportaSParametri", FileTransistor);
+        Importa("ImportaMisura", FileMisura);
+        for (const char* nome : {"FileTransistor", "ZiFile", "StabilitaFile", "FileMisura", "ZiReale",
+                                 "RitaraturaMisuraC1", "RitaraturaMisuraC2"}) {
+            auto* etichetta = Trova<QLabel>(nome);
+            ASSERT_FALSE(etichetta->text().isEmpty()) << nome;
+            etichetta->setSelection(0, 0);
+            QTest::mouseDClick(etichetta, Qt::LeftButton, Qt::NoModifier, QPoint(4, etichetta->height() / 2));
+            EXPECT_FALSE(etichetta->selectedText().isEmpty()) << nome << ", time " << volta + 1;
+        }
+        Clic("Scollega");
+        Clic("ScollegaMisura");
+    }
 }
 
 // A file the reader refuses, for either import: one box naming the file with
