@@ -236,6 +236,15 @@ void FinestraAnalisi::DisponiControlli()
 
     auto* righeRisultati = new QVBoxLayout(risultati_);
     righeRisultati->setSpacing(2);
+    // The window is wide enough for the defaults' longer line with the warning whole beside it.
+    const int larghezzaTrimmer =
+        trimmerC1_->fontMetrics().horizontalAdvance(QStringLiteral(
+            "Trimmer C2: autorisonanza 724.8 MHz, capacit\u00E0 equivalente a 470 MHz 13.86 pF")) +
+        RigaTesto::Agio;
+    analisi::Trimmer critico{};
+    critico.Autorisonanza = 1;
+    const int larghezzaAvviso =
+        avvisoC1_->fontMetrics().horizontalAdvance(FraseAvvisoTrimmer("C2", critico, 470)) + RigaTesto::Agio;
     // One item a row; a trimmer's warning beside it, in the room its line leaves.
     for (RigaTesto* voce : {banda_, trimmerC1_, trimmerC2_, ritaratura_, senzaAdattamento_, peggiore_, normalizzati_}) {
         RigaTesto* avviso = voce == trimmerC1_ ? avvisoC1_ : voce == trimmerC2_ ? avvisoC2_ : nullptr;
@@ -245,15 +254,8 @@ void FinestraAnalisi::DisponiControlli()
         }
         voce->ImpostaLarghezzaDalTesto(true);
         voce->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-        // The window is wide enough for the defaults' longer line with the warning whole beside it.
-        voce->setMinimumWidth(voce->fontMetrics().horizontalAdvance(
-                                  QStringLiteral("Trimmer C2: autorisonanza 724.8 MHz, capacit\u00E0 equivalente a 470 "
-                                                 "MHz 13.86 pF")) +
-                              RigaTesto::Agio);
-        analisi::Trimmer critico{};
-        critico.Autorisonanza = 1;
-        avviso->setMinimumWidth(avviso->fontMetrics().horizontalAdvance(FraseAvvisoTrimmer("C2", critico, 470)) +
-                                RigaTesto::Agio);
+        voce->setMinimumWidth(larghezzaTrimmer);
+        avviso->setMinimumWidth(larghezzaAvviso);
         auto* riga = new QHBoxLayout;
         riga->setSpacing(12);
         riga->addWidget(voce);

@@ -3,6 +3,7 @@
 #include "analysis_window/campi_predefiniti.h"
 #include "analysis_window/etichetta_statica.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -146,12 +147,18 @@ void RiquadroPerdite::CreaTabella(QGridLayout* griglia)
     reteSollecitazioni_ = Etichetta(gruppo, QStringLiteral("SollecitazioniRete"),
                                     QStringLiteral("Potenza e rete delle sollecitazioni"));
     griglia->addWidget(reteSollecitazioni_, 1, ColonnaTabella, 1, NumeroColonne + 1);
-    griglia->addWidget(Fissa(gruppo, QStringLiteral("Parte")), 2, ColonnaTabella);
+    QLabel* titoloParti = Fissa(gruppo, QStringLiteral("Parte"));
+    griglia->addWidget(titoloParti, 2, ColonnaTabella);
+    // Each column as wide as its heading or the longest figure, measured once for all its cells.
+    const QFontMetrics misure = titoloParti->fontMetrics();
+    const int cifre = misure.horizontalAdvance(QStringLiteral("-8.888E-888"));
+    std::array<int, NumeroColonne> larghezze{};
     const QStringList intestazioni = IntestazioniSollecitazioni();
     for (int c = 0; c < NumeroColonne; ++c) {
         QLabel* intestazione = Fissa(gruppo, intestazioni[c]);
         intestazione->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         griglia->addWidget(intestazione, 2, ColonnaTabella + 1 + c);
+        larghezze[c] = std::max(cifre, misure.horizontalAdvance(intestazioni[c]));
     }
     // The cells' object and accessible names, column by column.
     const char* const oggetti[] = {"Corrente", "Tensione", "TensionePicco", "Potenza"};
@@ -165,10 +172,7 @@ void RiquadroPerdite::CreaTabella(QGridLayout* griglia)
                                             QString::fromLatin1(descritti[c]) + parte);
             cella->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             // A new figure then asks no layout of the tabs, which would paint them all again.
-            cella->setFixedSize(
-                std::max(cella->fontMetrics().horizontalAdvance(QStringLiteral("-8.888E-888")),
-                         cella->fontMetrics().horizontalAdvance(intestazioni[c])),
-                cella->QLabel::sizeHint().height());
+            cella->setFixedSize(larghezze[c], cella->QLabel::sizeHint().height());
             griglia->addWidget(cella, 3 + p, ColonnaTabella + 1 + c);
             celle_[p][c] = cella;
         }
