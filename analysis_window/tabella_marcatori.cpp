@@ -9,6 +9,7 @@
 
 #include "analysis_window/cella_testo.h"
 #include "analysis_window/colori_marcatori.h"
+#include "analysis_window/intestazione_tabella.h"
 
 namespace finestra_analisi {
 
@@ -58,6 +59,7 @@ private:
 
 TabellaMarcatori::TabellaMarcatori(QWidget* genitore) : QTableWidget(0, ColonnaSerie + 1, genitore)
 {
+    setHorizontalHeader(new IntestazioneTabella(Qt::Horizontal, this));
     setAccessibleName(QStringLiteral("Marcatori"));
     setHorizontalHeaderLabels({QStringLiteral("N."), QStringLiteral("f [MHz]"), QStringLiteral("Zin [\u03A9]"),
                                QStringLiteral("Y [mS]"), QStringLiteral("|\u0393|\u2220\u03C6"),
