@@ -82,9 +82,13 @@ void CartaSmith::MostraMarcatori(const std::vector<std::size_t>& indici)
     }
     marcatori_ = indici;
     // Labels make way for a new marker: only they and the markers repaint,
-    // at once, as a click comes alone.
+    // at once, as a click comes alone. Markers that move with a new design
+    // are laid out with the rest of it.
+    const bool conAltro = inAttesa_;
     Ridisponi();
-    Risolvi();
+    if (!conAltro) {
+        Risolvi();
+    }
 }
 
 void CartaSmith::MostraPerdite(std::vector<analisi::Impedenza> zin)

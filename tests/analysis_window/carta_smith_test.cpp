@@ -461,6 +461,22 @@ TEST_F(Modificata, AfterEditsAndMarkersTheScreenShowsTheWholeChart)
     EXPECT_EQ(schermo, disegno);
 }
 
+// A new design moves the markers with the sweep and brings its lossy locus:
+// all of it reaches the screen, as a chart drawn afresh shows it.
+TEST_F(Modificata, ANewDesignMovesTheMarkersAndTheScreenShowsTheWholeChart)
+{
+    Modifica();
+    for (const double f : {480.0, 455.0}) {
+        progetto::Campi campi;
+        campi.f = f;
+        finestra.Mostra(progetto::Risolta(campi));
+        QApplication::processEvents();
+        const auto [schermo, disegno] = SchermoEDisegno(carta);
+        ASSERT_TRUE(Riquadro(disegno, finestra_analisi::ColoreMarcatore(3))) << f << " MHz: no third marker";
+        EXPECT_EQ(schermo, disegno) << f << " MHz";
+    }
+}
+
 TEST_F(Luogo, AVswrEditRepaintsLittleMoreThanTheCircleAndWhatMoves)
 {
     const long area = AreaDipinta(carta, [this] { Imposta(finestra, "CampoVswr", "2.1"); });
