@@ -74,24 +74,29 @@ void CellaTesto::paint(QPainter* p, const QStyleOptionViewItem& opzione, const Q
 
 QSize CellaTesto::sizeHint(const QStyleOptionViewItem& opzione, const QModelIndex& indice) const
 {
-    QStyleOptionViewItem o(opzione);
-    initStyleOption(&o, indice);
-    // Only a line of text alone measures the same wherever it is.
-    constexpr auto Altro =
-        QStyleOptionViewItem::WrapText | QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration;
-    if (o.features.testAnyFlags(Altro) || indice.data(Qt::SizeHintRole).isValid()) {
+    // Only a line of text alone measures the same wherever it is. What the
+    // size hangs on is read from the cell's data as the style option would
+    // take it, without the whole option, which sets up a palette per cell.
+    if (opzione.features.testFlag(QStyleOptionViewItem::WrapText) || indice.data(Qt::DecorationRole).isValid() ||
+        indice.data(Qt::CheckStateRole).isValid() || indice.data(Qt::SizeHintRole).isValid()) {
         return QStyledItemDelegate::sizeHint(opzione, indice);
     }
-    const QStyle* stile = StileDi(o);
-    if (!ingombri_ || ingombri_->carattere != o.font || ingombri_->stile != stile ||
-        ingombri_->misure.size() >= IngombriRicordati) {
-        ingombri_ = Ingombri{o.font, stile, {}};
+    QFont carattere = opzione.font;
+    if (const QVariant proprio = indice.data(Qt::FontRole); proprio.isValid()) {
+        carattere = qvariant_cast<QFont>(proprio).resolve(opzione.font);
     }
-    if (const auto nota = ingombri_->misure.constFind(o.text); nota != ingombri_->misure.cend()) {
+    const QVariant dato = indice.data(Qt::DisplayRole);
+    const QString testo = dato.isValid() && !dato.isNull() ? displayText(dato, opzione.locale) : QString();
+    const QStyle* stile = StileDi(opzione);
+    if (!ingombri_ || ingombri_->carattere != carattere || ingombri_->stile != stile ||
+        ingombri_->misure.size() >= IngombriRicordati) {
+        ingombri_ = Ingombri{carattere, stile, {}};
+    }
+    if (const auto nota = ingombri_->misure.constFind(testo); nota != ingombri_->misure.cend()) {
         return *nota;
     }
     const QSize misura = QStyledItemDelegate::sizeHint(opzione, indice);
-    ingombri_->misure.insert(o.text, misura);
+    ingombri_->misure.insert(testo, misura);
     return misura;
 }
 

@@ -78,8 +78,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Caso{"LeftAligned", 250, Qt::AlignLeft | Qt::AlignVCenter, true, false}),
     [](const testing::TestParamInfo<Caso>& info) { return std::string(info.param.nome); });
 
-// Columns that fit their contents, with texts of several widths and one cell
-// with an icon, each as wide with our cells as with the style's: in the
+// Columns that fit their contents, with texts of several widths, one cell
+// with an icon and one in a font of its own, each as wide with our cells as
+// with the style's: in the
 // table's font, in a larger one, and in the larger one after the first, as
 // a table whose font changes.
 TEST(CellaTesto, TakesTheRoomTheStyleGivesIt)
@@ -103,6 +104,11 @@ TEST(CellaTesto, TakesTheRoomTheStyleGivesIt)
         QPixmap quadrato(10, 10);
         quadrato.fill(Qt::red);
         tabella.item(1, 0)->setIcon(QIcon(quadrato));
+        // And in the last column a cell of the same text in a font of its own.
+        tabella.item(2, 3)->setText(tabella.item(1, 3)->text());
+        QFont proprio = tabella.font();
+        proprio.setPointSizeF(proprio.pointSizeF() * 1.3);
+        tabella.item(2, 3)->setFont(proprio);
         for (const QFont& carattere : caratteri) {
             tabella.setFont(carattere);
             tabella.resizeColumnsToContents();
