@@ -104,6 +104,7 @@ void RiquadroPerdite::CreaCampi(QHBoxLayout* riga)
         const char* nome;
         const messaggi::FrasiCampoPerdite* frasi;
     };
+    std::optional<int> larghezza;
     for (const DatiCampo& d : {DatiCampo{IndiceQL1, "CampoQL1", &messaggi::CampoQL1},
                                DatiCampo{IndiceQC, "CampoQC", &messaggi::CampoQC},
                                DatiCampo{IndiceQTrimmer, "CampoQTrimmer", &messaggi::CampoQTrimmer},
@@ -113,7 +114,11 @@ void RiquadroPerdite::CreaCampi(QHBoxLayout* riga)
         const QString didascalia = QString::fromUtf8(d.frasi->Didascalia);
         casella->setAccessibleName(didascalia);
         casella->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        casella->setMaximumWidth(casella->fontMetrics().horizontalAdvance(QStringLiteral("0000.00000")) + 12);
+        // The fields share a font: measured once, with the first.
+        if (!larghezza) {
+            larghezza = casella->fontMetrics().horizontalAdvance(QStringLiteral("0000.00000")) + 12;
+        }
+        casella->setMaximumWidth(*larghezza);
         QLabel* etichetta = Fissa(this, didascalia);
         etichetta->setBuddy(casella);
         riga->addWidget(etichetta);
