@@ -21,12 +21,11 @@ namespace {
 constexpr double DistanzaLuogo = 12;                         // px from the locus that still point at it
 constexpr double DistanzaMarcatore = RaggioMarcatore + 3;  // px from a marker's centre that still hit it
 
-// Every field of what a grid is drawn for, as it lies in memory: exact, and
-// formatted by no locale.
+// Each field as it lies in memory: exact, and formatted by no locale.
 template <typename... Campi>
-QString NomeInCache(const Campi&... campi)
+QString NomeDaCampi(const char* prefisso, const Campi&... campi)
 {
-    QByteArray byte("brelvano-griglia:");
+    QByteArray byte(prefisso);
     (byte.append(reinterpret_cast<const char*>(&campi), sizeof campi), ...);
     return QString::fromLatin1(byte.toHex());
 }
@@ -49,6 +48,12 @@ CartaSmith::CartaSmith(QWidget* genitore) : QWidget(genitore)
 }
 
 CartaSmith::~CartaSmith() = default;
+
+QString CartaSmith::ChiaveGriglia::Nome() const
+{
+    return NomeDaCampi("brelvano-griglia:", Punti.width(), Punti.height(), Pixel.width(), Pixel.height(), Scala,
+                       Piano.Centro().x(), Piano.Centro().y(), Piano.Raggio(), GrigliaY, Sfondo);
+}
 
 void CartaSmith::Mostra(std::shared_ptr<const analisi::AnalisiProgetto> analisi)
 {
@@ -219,12 +224,10 @@ void CartaSmith::PreparaScena()
     }
     daRidipingere_ = QRegion();
     const QColor sfondo = palette().color(QPalette::Base);
-    const ChiaveGriglia chiave{pixel, scala, d.Piano, grigliaY_, sfondo.rgba()};
+    const ChiaveGriglia chiave{size(), pixel, scala, d.Piano, grigliaY_, sfondo.rgba()};
     if (chiaveGriglia_ != chiave) {
         // Kept where every chart finds it: a window opened again draws no grid.
-        const QString nome = NomeInCache(width(), height(), pixel.width(), pixel.height(), scala,
-                                         d.Piano.Centro().x(), d.Piano.Centro().y(), d.Piano.Raggio(), grigliaY_,
-                                         chiave.Sfondo);
+        const QString nome = chiave.Nome();
         if (!QPixmapCache::find(nome, &griglia_)) {
             griglia_ = QPixmap(pixel);
             griglia_.setDevicePixelRatio(scala);

@@ -3,6 +3,7 @@
 #include <QPixmap>
 #include <QRectF>
 #include <QRegion>
+#include <QString>
 #include <QWidget>
 
 #include <cstddef>
@@ -83,12 +84,15 @@ protected:
 private:
     // What the grid's picture was painted for.
     struct ChiaveGriglia {
+        QSize Punti;
         QSize Pixel;
         double Scala;
         PianoCarta Piano;
         bool GrigliaY;
         QRgb Sfondo;
         bool operator==(const ChiaveGriglia&) const = default;
+        // The name the picture is kept under where every chart finds it.
+        QString Nome() const;
     };
     enum class Puntato { Niente, Spazzata, Impedenza };
 
