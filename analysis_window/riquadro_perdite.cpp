@@ -104,7 +104,6 @@ void RiquadroPerdite::CreaCampi(QHBoxLayout* riga)
         const char* nome;
         const messaggi::FrasiCampoPerdite* frasi;
     };
-    std::optional<int> larghezza;
     for (const DatiCampo& d : {DatiCampo{IndiceQL1, "CampoQL1", &messaggi::CampoQL1},
                                DatiCampo{IndiceQC, "CampoQC", &messaggi::CampoQC},
                                DatiCampo{IndiceQTrimmer, "CampoQTrimmer", &messaggi::CampoQTrimmer},
@@ -114,17 +113,17 @@ void RiquadroPerdite::CreaCampi(QHBoxLayout* riga)
         const QString didascalia = QString::fromUtf8(d.frasi->Didascalia);
         casella->setAccessibleName(didascalia);
         casella->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        // The fields share a font: measured once, with the first.
-        if (!larghezza) {
-            larghezza = casella->fontMetrics().horizontalAdvance(QStringLiteral("0000.00000")) + 12;
-        }
-        casella->setMaximumWidth(*larghezza);
         QLabel* etichetta = Fissa(this, didascalia);
         etichetta->setBuddy(casella);
         riga->addWidget(etichetta);
         riga->addWidget(casella);
         riga->addSpacing(10);
         campi_[d.indice] = {casella, d.frasi};
+    }
+    // The fields share a font: measured once for all four.
+    const int larghezza = campi_.front().casella->fontMetrics().horizontalAdvance(QStringLiteral("0000.00000")) + 12;
+    for (const Campo& campo : campi_) {
+        campo.casella->setMaximumWidth(larghezza);
     }
     riga->addStretch();
 }
