@@ -1,8 +1,10 @@
 #include "analysis_window/etichetta_a_capo.h"
 
 #include <QEvent>
+#include <QMargins>
 
 #include <algorithm>
+#include <deque>
 
 namespace finestra_analisi {
 
@@ -10,6 +12,57 @@ namespace {
 
 // A layout asks for a few widths in turn: the ones it tries as it settles.
 constexpr std::size_t LarghezzeRicordate = 4;
+// A window's placeholders and a few texts besides.
+constexpr std::size_t SuggerimentiRicordati = 32;
+
+// Everything a plain label's two size hints follow.
+struct ChiaveSuggerimenti {
+    QString Testo;
+    QString Carattere;
+    int Formato, Interazione, Allineamento, Direzione, Margine, Rientro, LarghezzaMassima, Dpi;
+    bool ACapo, ConCompagno;  // with a buddy, an ampersand marks a shortcut
+    QMargins Margini;  // the frame's too
+    bool operator==(const ChiaveSuggerimenti&) const = default;
+};
+
+struct Suggerimenti {
+    ChiaveSuggerimenti Chiave;
+    QSize Ideale, Minimo;
+};
+
+ChiaveSuggerimenti ChiaveDi(const QLabel& etichetta)
+{
+    return {etichetta.text(),
+            etichetta.font().key(),
+            static_cast<int>(etichetta.textFormat()),
+            static_cast<int>(etichetta.textInteractionFlags()),
+            static_cast<int>(etichetta.alignment()),
+            static_cast<int>(etichetta.layoutDirection()),
+            etichetta.margin(),
+            etichetta.indent(),
+            etichetta.maximumWidth(),
+            etichetta.logicalDpiY(),
+            etichetta.wordWrap(),
+            etichetta.buddy() != nullptr,
+            etichetta.contentsMargins()};
+}
+
+// The hints of a label with these settings, as the first such label measured them.
+Suggerimenti SuggerimentiDi(const QLabel& etichetta)
+{
+    static std::deque<Suggerimenti> noti;
+    etichetta.ensurePolished();  // its font and margins as they will be
+    ChiaveSuggerimenti chiave = ChiaveDi(etichetta);
+    const auto noto = std::find_if(noti.begin(), noti.end(), [&](const Suggerimenti& s) { return s.Chiave == chiave; });
+    if (noto != noti.end()) {
+        return *noto;
+    }
+    if (noti.size() == SuggerimentiRicordati) {
+        noti.pop_front();
+    }
+    return noti.emplace_back(
+        Suggerimenti{std::move(chiave), etichetta.QLabel::sizeHint(), etichetta.QLabel::minimumSizeHint()});
+}
 
 }  // namespace
 
@@ -36,6 +89,16 @@ int EtichettaACapo::heightForWidth(int larghezza) const
     }
     altezze_.emplace_back(larghezza, altezza);
     return altezza;
+}
+
+QSize EtichettaACapo::sizeHint() const
+{
+    return SuggerimentiDi(*this).Ideale;
+}
+
+QSize EtichettaACapo::minimumSizeHint() const
+{
+    return SuggerimentiDi(*this).Minimo;
 }
 
 bool EtichettaACapo::event(QEvent* evento)
