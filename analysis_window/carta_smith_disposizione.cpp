@@ -2,7 +2,6 @@
 
 #include <QFontMetricsF>
 #include <QLocale>
-#include <QPainterPathStroker>
 
 #include <algorithm>
 #include <cmath>
@@ -33,29 +32,15 @@ constexpr double AltezzaStriscia = 2;  // of the strips that stand for the disc
 
 const QPointF Assente(std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN());
 
-// A path through the finite points, broken where a point is not finite,
-// through those that shape it (LineaDisegnata): a wide pen is stroked along
-// every vertex.
-QPainterPath Tracciato(const PianoCarta& piano, const std::vector<Impedenza>& gamma, LineeRicordate& linee)
+// The chart's points of these Γ, not finite where Γ is not.
+std::vector<QPointF> PuntiCarta(const PianoCarta& piano, const std::vector<Impedenza>& gamma)
 {
     std::vector<QPointF> punti;
     punti.reserve(gamma.size());
     for (const Impedenza& g : gamma) {
         punti.push_back(Finito(g) ? piano.Punto(g) : Assente);
     }
-    QPainterPath tracciato;
-    bool aperto = false;
-    for (const QPointF& punto : linee.Disegnata(punti)) {
-        if (!std::isfinite(punto.x())) {
-            aperto = false;
-        } else if (aperto) {
-            tracciato.lineTo(punto);
-        } else {
-            tracciato.moveTo(punto);
-            aperto = true;
-        }
-    }
-    return tracciato;
+    return punti;
 }
 
 // The path an element traces, as points of the chart.
@@ -308,12 +293,9 @@ Disposizione Disponi(QSizeF dimensione, MisureTesti& misure, LineeRicordate& lin
         const auto elementi = analisi::Elementi(a.StadiF);
         for (std::size_t i = 0; i < elementi.size(); ++i) {
             const auto arco = ArcoElemento(elementi[i], Rs);
-            d.Archi.push_back(Tracciato(piano, arco, linee));
-            QPainterPathStroker penna;
-            penna.setWidth(LarghezzaArco);
-            penna.setCapStyle(Qt::RoundCap);
-            penna.setJoinStyle(Qt::BevelJoin);
-            d.ContorniArchi.push_back(penna.createStroke(d.Archi.back()));
+            const LineaLarga& larga = linee.Larga(PuntiCarta(piano, arco), LarghezzaArco);
+            d.Archi.push_back(larga.tracciato);
+            d.ContorniArchi.push_back(larga.contorno);
             const Impedenza mezzo = arco[PassiArco / 2];
             // An element of no size (C = 0) traces nothing to label.
             if (Finito(mezzo) && std::abs(arco.front() - arco.back()) > 1E-6) {

@@ -1,5 +1,7 @@
 #include "analysis_window/linea_disegnata.h"
 
+#include <QPainterPathStroker>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -40,18 +42,49 @@ std::vector<QPointF> LineaDisegnata(std::span<const QPointF> punti)
 
 const std::vector<QPointF>& LineeRicordate::Disegnata(const std::vector<QPointF>& punti)
 {
+    return Trovata(punti).linea;
+}
+
+const LineaLarga& LineeRicordate::Larga(const std::vector<QPointF>& punti, double larghezza)
+{
+    Ricordata& r = Trovata(punti);
+    if (r.larghezza != larghezza) {
+        r.larga.tracciato = QPainterPath();
+        bool aperto = false;
+        for (const QPointF& punto : r.linea) {
+            if (!std::isfinite(punto.x())) {
+                aperto = false;
+            } else if (aperto) {
+                r.larga.tracciato.lineTo(punto);
+            } else {
+                r.larga.tracciato.moveTo(punto);
+                aperto = true;
+            }
+        }
+        QPainterPathStroker penna;
+        penna.setWidth(larghezza);
+        penna.setCapStyle(Qt::RoundCap);
+        penna.setJoinStyle(Qt::BevelJoin);
+        r.larga.contorno = penna.createStroke(r.larga.tracciato);
+        r.larghezza = larghezza;
+    }
+    return r.larga;
+}
+
+LineeRicordate::Ricordata& LineeRicordate::Trovata(const std::vector<QPointF>& punti)
+{
     // Points that are not finite never compare equal: such a line is worked out again.
     const auto trovata = std::find_if(ricordate_.begin(), ricordate_.end(),
                                       [&punti](const Ricordata& r) { return r.punti == punti; });
     if (trovata != ricordate_.end()) {
         std::rotate(trovata, trovata + 1, ricordate_.end());
-        return ricordate_.back().linea;
+        return ricordate_.back();
     }
     if (ricordate_.size() == Quante) {
         ricordate_.erase(ricordate_.begin());
     }
-    ricordate_.push_back({punti, LineaDisegnata(punti)});
-    return ricordate_.back().linea;
+    ricordate_.push_back({punti, LineaDisegnata(punti), std::nullopt, {}});
+    return ricordate_.back();
 }
 
 }  // namespace finestra_analisi

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QPainterPath>
 #include <QPointF>
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -14,17 +16,28 @@ namespace finestra_analisi {
 // pixel, and a segment costs as much drawn short as long.
 std::vector<QPointF> LineaDisegnata(std::span<const QPointF> punti);
 
+// A line drawn in a wide pen with round caps: its path, broken where a
+// point is not finite, and the outline of that pen along it, to be filled.
+struct LineaLarga {
+    QPainterPath tracciato, contorno;
+};
+
 // The lines of the last layouts as drawn, given again for the same points:
 // most edits leave the Smith chart's ideal locus and its arcs as they were.
 class LineeRicordate {
 public:
     const std::vector<QPointF>& Disegnata(const std::vector<QPointF>& punti);
+    // The same line in a pen of this width: stroking its outline costs more than thinning it.
+    const LineaLarga& Larga(const std::vector<QPointF>& punti, double larghezza);
 
 private:
     static constexpr std::size_t Quante = 8;  // the loci and the arcs of one layout
     struct Ricordata {
         std::vector<QPointF> punti, linea;
+        std::optional<double> larghezza;  // of the wide line, once made
+        LineaLarga larga;
     };
+    Ricordata& Trovata(const std::vector<QPointF>& punti);
     std::vector<Ricordata> ricordate_;  // the newest last
 };
 

@@ -77,4 +77,42 @@ TEST(LineeRicordate, GiveTheLineOfTheseVeryPoints)
     EXPECT_EQ(linee.Disegnata(conBuco).size(), 4U);
 }
 
+// A wide line given again is the one a memory that never saw it makes, for
+// these points and this width only; its path is broken where a point is not
+// finite, and its outline covers the pen's width about the line.
+TEST(LineeRicordate, GiveTheWideLineOfThesePointsAndWidth)
+{
+    const auto nuova = [](const std::vector<QPointF>& punti, double larghezza) {
+        return finestra_analisi::LineeRicordate().Larga(punti, larghezza);
+    };
+    const auto uguali = [](const finestra_analisi::LineaLarga& a, const finestra_analisi::LineaLarga& b) {
+        return a.tracciato == b.tracciato && a.contorno == b.contorno;
+    };
+    std::vector<QPointF> arco;
+    for (int i = 0; i <= 60; ++i) {
+        arco.emplace_back(50 + 40 * std::cos(0.04 * i), 50 + 40 * std::sin(0.04 * i));
+    }
+    std::vector<QPointF> mosso = arco;
+    mosso[30] += QPointF(0, 2);
+    const std::vector<QPointF> spezzato{{0, 0}, {10, 0}, {NaN, NaN}, {20, 0}, {30, 0}};
+
+    finestra_analisi::LineeRicordate linee;
+    for (int giro = 0; giro < 2; ++giro) {
+        EXPECT_TRUE(uguali(linee.Larga(arco, 2.2), nuova(arco, 2.2)));
+        EXPECT_TRUE(uguali(linee.Larga(mosso, 2.2), nuova(mosso, 2.2)));
+        EXPECT_TRUE(uguali(linee.Larga(arco, 6), nuova(arco, 6)));
+    }
+    // Copied: the next question may move what the memory holds.
+    const finestra_analisi::LineaLarga sottile = linee.Larga(arco, 2.2);
+    EXPECT_FALSE(uguali(linee.Larga(mosso, 2.2), sottile));
+    EXPECT_FALSE(uguali(linee.Larga(arco, 6), sottile));
+
+    const finestra_analisi::LineaLarga& larga = linee.Larga(spezzato, 4);
+    EXPECT_EQ(larga.tracciato.toSubpathPolygons().size(), 2U);
+    EXPECT_TRUE(larga.contorno.contains(QPointF(5, 1.9)));   // within the pen's half width
+    EXPECT_FALSE(larga.contorno.contains(QPointF(5, 2.1)));
+    EXPECT_TRUE(larga.contorno.contains(QPointF(-1.9, 0)));  // the round cap
+    EXPECT_FALSE(larga.contorno.contains(QPointF(15, 0)));   // the gap stays open
+}
+
 }  // namespace
