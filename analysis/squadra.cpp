@@ -8,9 +8,11 @@ namespace analisi {
 Squadra::Squadra(int aiutanti)
 {
     for (int numero = 1; numero <= aiutanti; ++numero) {
+        chiamate_.push_back(std::make_unique<std::binary_semaphore>(0));
         try {
-            fili_.emplace_back(&Squadra::Lavora, this, numero);
+            fili_.emplace_back(&Squadra::Lavora, this, numero, std::ref(*chiamate_.back()));
         } catch (const std::system_error&) {
+            chiamate_.pop_back();
             break;  // the parts of a thread that cannot start run on the caller's
         }
     }
@@ -18,11 +20,10 @@ Squadra::Squadra(int aiutanti)
 
 Squadra::~Squadra()
 {
-    {
-        const std::lock_guard blocco(stato_);
-        chiusa_ = true;
+    chiusa_ = true;
+    for (const auto& chiamata : chiamate_) {
+        chiamata->release();
     }
-    chiamata_.notify_all();
     for (std::thread& filo : fili_) {
         filo.join();
     }
@@ -47,11 +48,11 @@ void Squadra::Esegui(int parti, const std::function<void(int)>& lavoro)
     {
         const std::lock_guard blocco(stato_);
         lavoro_ = &lavoro;
-        parti_ = parti;
         inCorso_ = aiutate;
-        ++turno_;
     }
-    chiamata_.notify_all();
+    for (int numero = 1; numero <= aiutate; ++numero) {
+        chiamate_[static_cast<std::size_t>(numero - 1)]->release();
+    }
     lavoro(0);
     for (int k = aiutate + 1; k < parti; ++k) {
         lavoro(k);
@@ -80,26 +81,14 @@ void Squadra::PerOgniIndice(std::size_t quanti, const std::function<void(std::si
     });
 }
 
-void Squadra::Lavora(int numero)
+void Squadra::Lavora(int numero, std::binary_semaphore& chiamata)
 {
-    int visto = 0;
     for (;;) {
-        const std::function<void(int)>* lavoro = nullptr;
-        {
-            std::unique_lock blocco(stato_);
-            chiamata_.wait(blocco, [&] { return chiusa_ || turno_ != visto; });
-            if (chiusa_) {
-                return;
-            }
-            visto = turno_;
-            if (numero < parti_) {
-                lavoro = lavoro_;
-            }
+        chiamata.acquire();  // after the caller set the work and this thread's part in it
+        if (chiusa_) {
+            return;
         }
-        if (lavoro == nullptr) {
-            continue;  // a turn with fewer parts than the team
-        }
-        (*lavoro)(numero);
+        (*lavoro_)(numero);
         {
             const std::lock_guard blocco(stato_);
             --inCorso_;

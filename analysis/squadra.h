@@ -1,10 +1,13 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <mutex>
+#include <semaphore>
 #include <thread>
 #include <vector>
 
@@ -45,16 +48,17 @@ public:
     int Aiutanti() const { return static_cast<int>(fili_.size()); }
 
 private:
-    void Lavora(int numero);
+    void Lavora(int numero, std::binary_semaphore& chiamata);
 
     std::mutex occupata_;  // held by the caller whose work the team is doing
     std::mutex stato_;
-    std::condition_variable chiamata_, finito_;
+    std::condition_variable finito_;
+    // One call for each thread: a piece of work of few parts wakes only the
+    // threads it has parts for, and waking a thread costs more than a part.
+    std::vector<std::unique_ptr<std::binary_semaphore>> chiamate_;
     const std::function<void(int)>* lavoro_ = nullptr;
-    int parti_ = 0;
-    int turno_ = 0;     // counts the pieces of work handed out
-    int inCorso_ = 0;   // team threads still on this turn's parts
-    bool chiusa_ = false;
+    int inCorso_ = 0;  // team threads still on their parts
+    std::atomic<bool> chiusa_ = false;
     std::vector<std::thread> fili_;
 };
 
