@@ -73,9 +73,13 @@ const LineaLarga& LineeRicordate::Larga(const std::vector<QPointF>& punti, doubl
 
 LineeRicordate::Ricordata& LineeRicordate::Trovata(const std::vector<QPointF>& punti)
 {
+    // Exactly: QPointF's own comparison is fuzzy, and costs more than the rest of a lookup.
     // Points that are not finite never compare equal: such a line is worked out again.
-    const auto trovata = std::find_if(ricordate_.begin(), ricordate_.end(),
-                                      [&punti](const Ricordata& r) { return r.punti == punti; });
+    const auto uguali = [&punti](const Ricordata& r) {
+        return std::equal(r.punti.begin(), r.punti.end(), punti.begin(), punti.end(),
+                          [](const QPointF& a, const QPointF& b) { return a.x() == b.x() && a.y() == b.y(); });
+    };
+    const auto trovata = std::find_if(ricordate_.begin(), ricordate_.end(), uguali);
     if (trovata != ricordate_.end()) {
         std::rotate(trovata, trovata + 1, ricordate_.end());
         return ricordate_.back();
