@@ -150,7 +150,7 @@ const Disposizione& CartaSmith::Disposta() const
 std::shared_ptr<const Disposizione> CartaSmith::NuovaDisposizione() const
 {
     if (!misure_ || misure_->Base() != font()) {
-        misure_ = std::make_unique<MisureTesti>(font());
+        misure_ = MisureCondivise(font());
     }
     return std::make_shared<const Disposizione>(Disponi(size(), *misure_, linee_, analisi_.get(), marcatori_, curve_));
 }

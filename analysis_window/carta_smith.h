@@ -119,7 +119,7 @@ private:
     mutable std::shared_ptr<const Disposizione> disposizione_;  // worked out when first needed
     std::shared_ptr<const Disposizione> dipinta_;  // what the scene shows
     bool inAttesa_ = false;  // Risolvi is on its way
-    mutable std::unique_ptr<MisureTesti> misure_;         // for the font the widths were measured in
+    mutable std::shared_ptr<MisureTesti> misure_;         // for the font the widths were measured in
     mutable LineeRicordate linee_;
 
     QPixmap griglia_;

@@ -34,7 +34,7 @@ void CellaTesto::paint(QPainter* p, const QStyleOptionViewItem& opzione, const Q
         return;
     }
     if (!misure_ || misure_->Base() != o.font) {
-        misure_ = std::make_unique<MisureTesti>(o.font);
+        misure_ = MisureCondivise(o.font);
     }
     const QStaticText& statico = misure_->Statico(testo, Scrittura::Normale);
     const double largo = statico.size().width();

@@ -29,7 +29,7 @@ public:
 
 private:
     // Each text laid out once, in the font the cells last had.
-    mutable std::unique_ptr<MisureTesti> misure_;
+    mutable std::shared_ptr<MisureTesti> misure_;
     // The style's size of each plain cell's text, for the font and style they were measured in.
     struct Ingombri {
         QFont carattere;

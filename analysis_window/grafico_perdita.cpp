@@ -77,7 +77,7 @@ QRectF IntornoLinea(const QLineF& linea) { return QRectF(linea.p1(), linea.p2())
 
 }  // namespace
 
-GraficoPerdita::GraficoPerdita(QWidget* genitore) : QWidget(genitore), misure_(font())
+GraficoPerdita::GraficoPerdita(QWidget* genitore) : QWidget(genitore), misure_(MisureCondivise(font()))
 {
     setAccessibleName(QStringLiteral("Perdita di ritorno"));
     // It paints every pixel of its own, white where nothing else is.
@@ -181,7 +181,7 @@ AsseGrafico GraficoPerdita::AsseF(double larghezza)
     std::optional<grafica::Tacche> tacche = grafica::TaccheTonde(fMin, fMax, TaccheF);
     for (int quante = TaccheF - 1; tacche && quante >= 2 && larghezza > 0; --quante) {
         const AsseGrafico prova = Asse(titolo, fMin, fMax, *tacche, true);
-        const double largo = prova.Etichette.size() > 1 ? misure_.Larghezza(prova.Etichette[1]) : 0;
+        const double largo = prova.Etichette.size() > 1 ? misure_->Larghezza(prova.Etichette[1]) : 0;
         if (larghezza * tacche->Passo / (fMax - fMin) >= 1.5 * largo) {
             break;
         }
@@ -264,7 +264,7 @@ void GraficoPerdita::Disponi()
         {QStringLiteral("Bordi a \u22123 dB"), Colore(ColoreInserzione), conPerdite},
     };
     DisposizionePerdita nuova =
-        DisponiPerdita(size(), misure_, db, il, [this](double larghezza) { return AsseF(larghezza); }, voci);
+        DisponiPerdita(size(), *misure_, db, il, [this](double larghezza) { return AsseF(larghezza); }, voci);
     if (nuova != disposizione_) {
         disposizione_ = std::move(nuova);
         update();
@@ -300,8 +300,8 @@ GraficoPerdita::Segno GraficoPerdita::Marcatore(std::size_t numero, std::size_t 
             .linea = QLineF(Posizione(analisi_->Spazzata[indice].F, Altezza(indice)), QPointF()),
             .colore = Colore(ColoreMarcatore(numero)),
             .numero = QLocale::c().toString(static_cast<qulonglong>(numero))};
-    const double alto = misure_.Misure(Scrittura::Grassetto).height();
-    const double largo = std::max(12.0, misure_.Larghezza(s.numero, Scrittura::Grassetto) + 4);
+    const double alto = misure_->Misure(Scrittura::Grassetto).height();
+    const double largo = std::max(12.0, misure_->Larghezza(s.numero, Scrittura::Grassetto) + 4);
     const QPointF& p = s.linea.p1();
     s.ingombro = QRectF(p.x() - largo / 2, p.y() - PuntaMarcatore - alto - 1, largo, PuntaMarcatore + alto + 2)
                      .adjusted(-1, -1, 1, 1);
@@ -470,13 +470,13 @@ void GraficoPerdita::Disegna(QPainter& p, const QRegion& esposta)
         }
     }
     p.setPen(ColoreTesti);
-    const QFont grassetto = Carattere(misure_.Base(), Scrittura::Grassetto);
+    const QFont grassetto = Carattere(misure_->Base(), Scrittura::Grassetto);
     for (const TestoPosato& t : disposizione_.Testi) {
         if (!tocca(t.Rettangolo)) {
             continue;
         }
-        p.setFont(t.Grassetto ? grassetto : misure_.Base());
-        const QStaticText& testo = misure_.Statico(t.Testo, t.Grassetto ? Scrittura::Grassetto : Scrittura::Normale);
+        p.setFont(t.Grassetto ? grassetto : misure_->Base());
+        const QStaticText& testo = misure_->Statico(t.Testo, t.Grassetto ? Scrittura::Grassetto : Scrittura::Normale);
         if (t.Verticale) {
             p.save();
             p.translate(t.Rettangolo.bottomLeft());
@@ -543,9 +543,9 @@ void GraficoPerdita::DisegnaSegno(QPainter& p, const Segno& s) const
         p.setBrush(s.colore);
         const QPointF triangolo[] = {{0, 0}, {-5, -PuntaMarcatore}, {5, -PuntaMarcatore}};
         p.drawPolygon(triangolo, 3);
-        p.setFont(Carattere(misure_.Base(), Scrittura::Grassetto));
+        p.setFont(Carattere(misure_->Base(), Scrittura::Grassetto));
         p.setPen(s.colore);
-        const double alto = misure_.Misure(Scrittura::Grassetto).height();
+        const double alto = misure_->Misure(Scrittura::Grassetto).height();
         p.drawText(QRectF(-20, -PuntaMarcatore - alto - 1, 40, alto), Qt::AlignCenter, s.numero);
         break;
     }
@@ -628,7 +628,7 @@ void GraficoPerdita::changeEvent(QEvent* evento)
 {
     QWidget::changeEvent(evento);
     if (evento->type() == QEvent::FontChange) {
-        misure_ = MisureTesti(font());
+        misure_ = MisureCondivise(font());
         disposizione_ = {};
         Disponi();
         update();

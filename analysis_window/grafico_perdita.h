@@ -150,7 +150,7 @@ private:
     std::array<CurvaDensa, 4> curve_;  // ideal, lossy, insertion loss, measured, drawn in this order
     std::vector<Segno> segni_;
     Linee linee_;
-    MisureTesti misure_;  // and each text laid out once
+    std::shared_ptr<MisureTesti> misure_;  // and each text laid out once
 };
 
 }  // namespace finestra_analisi

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace finestra_analisi {
 
@@ -11,6 +12,8 @@ namespace {
 
 // Each design brings a few new frequencies: a bound keeps a long session small.
 constexpr qsizetype Massimo = 512;
+// The window's font and a few more, as a change of font or scale brings.
+constexpr std::size_t BasiCondivise = 4;
 
 }  // namespace
 
@@ -65,6 +68,21 @@ const QStaticText& MisureTesti::Statico(const QString& testo, Scrittura modo)
     statico.setPerformanceHint(QStaticText::AggressiveCaching);
     statico.prepare(QTransform(), Carattere(base_, modo));
     return *statici.insert(testo, statico);
+}
+
+std::shared_ptr<MisureTesti> MisureCondivise(const QFont& base)
+{
+    static std::vector<std::shared_ptr<MisureTesti>> condivise;  // the newest last
+    const auto trovate = std::find_if(condivise.begin(), condivise.end(),
+                                      [&base](const auto& misure) { return misure->Base() == base; });
+    if (trovate != condivise.end()) {
+        std::rotate(trovate, trovate + 1, condivise.end());
+        return condivise.back();
+    }
+    if (condivise.size() == BasiCondivise) {
+        condivise.erase(condivise.begin());  // still alive wherever it is in use
+    }
+    return condivise.emplace_back(std::make_shared<MisureTesti>(base));
 }
 
 }  // namespace finestra_analisi

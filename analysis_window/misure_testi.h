@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 
 namespace finestra_analisi {
 
@@ -42,5 +43,9 @@ private:
     std::array<QHash<QString, double>, 4> larghezze_;
     std::array<QHash<QString, QStaticText>, 4> statici_;
 };
+
+// The measures of a base font, shared by every plot, chart and table that
+// writes in it: a window opened again finds its texts already laid out.
+std::shared_ptr<MisureTesti> MisureCondivise(const QFont& base);
 
 }  // namespace finestra_analisi
