@@ -1,8 +1,14 @@
 #include "analysis_window/cella_testo.h"
 
 #include <QApplication>
+#include <QFont>
+#include <QHash>
 #include <QPainter>
+#include <QString>
 #include <QStyle>
+
+#include <algorithm>
+#include <vector>
 
 namespace finestra_analisi {
 
@@ -11,9 +17,43 @@ namespace {
 // Each design brings a few new figures: a bound keeps a long session small.
 constexpr qsizetype IngombriRicordati = 512;
 
+// The fonts and styles of the tables on show, and a few more.
+constexpr std::size_t IngombriCondivisi = 4;
+
 const QStyle* StileDi(const QStyleOptionViewItem& opzione)
 {
     return opzione.widget != nullptr ? opzione.widget->style() : QApplication::style();
+}
+
+// The style's size of each plain cell's text in this font and style. The
+// style is known by its address and its name, so that one made where an old
+// one was is seldom taken for it.
+QHash<QString, QSize>& IngombriPer(const QFont& carattere, const QStyle& stile)
+{
+    struct Ingombri {
+        QFont carattere;
+        const QStyle* stile;
+        QString nome;
+        QHash<QString, QSize> misure;
+    };
+    static std::vector<Ingombri> tutti;  // the newest last
+    const QString nome = stile.name();
+    const auto trovati = std::find_if(tutti.begin(), tutti.end(), [&](const Ingombri& i) {
+        return i.carattere == carattere && i.stile == &stile && i.nome == nome;
+    });
+    if (trovati != tutti.end()) {
+        std::rotate(trovati, trovati + 1, tutti.end());
+    } else {
+        if (tutti.size() == IngombriCondivisi) {
+            tutti.erase(tutti.begin());
+        }
+        tutti.push_back({carattere, &stile, nome, {}});
+    }
+    QHash<QString, QSize>& misure = tutti.back().misure;
+    if (misure.size() >= IngombriRicordati) {
+        misure.clear();
+    }
+    return misure;
 }
 
 }  // namespace
@@ -87,16 +127,12 @@ QSize CellaTesto::sizeHint(const QStyleOptionViewItem& opzione, const QModelInde
     }
     const QVariant dato = indice.data(Qt::DisplayRole);
     const QString testo = dato.isValid() && !dato.isNull() ? displayText(dato, opzione.locale) : QString();
-    const QStyle* stile = StileDi(opzione);
-    if (!ingombri_ || ingombri_->carattere != carattere || ingombri_->stile != stile ||
-        ingombri_->misure.size() >= IngombriRicordati) {
-        ingombri_ = Ingombri{carattere, stile, {}};
-    }
-    if (const auto nota = ingombri_->misure.constFind(testo); nota != ingombri_->misure.cend()) {
+    const QHash<QString, QSize>& misure = IngombriPer(carattere, *StileDi(opzione));
+    if (const auto nota = misure.constFind(testo); nota != misure.cend()) {
         return *nota;
     }
     const QSize misura = QStyledItemDelegate::sizeHint(opzione, indice);
-    ingombri_->misure.insert(testo, misura);
+    IngombriPer(carattere, *StileDi(opzione)).insert(testo, misura);
     return misura;
 }
 

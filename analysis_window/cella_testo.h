@@ -1,13 +1,9 @@
 #pragma once
 
-#include <QFont>
-#include <QHash>
 #include <QSize>
-#include <QString>
 #include <QStyledItemDelegate>
 
 #include <memory>
-#include <optional>
 
 #include "analysis_window/misure_testi.h"
 
@@ -18,8 +14,9 @@ namespace finestra_analisi {
 // each one out twice with a text layout of its own at every paint, and a
 // table of figures is painted whole at every new design. A cell with an icon or the focus, or
 // one its text does not fit, is the style's. A plain cell's size is the
-// style's too, measured once per text: a column that fits its contents asks
-// every cell again at every change of the table.
+// style's too, measured once per text, font and style for every table: a
+// column that fits its contents asks every cell again at every change of the
+// table, and a window opened again shows the same figures.
 class CellaTesto : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -30,13 +27,6 @@ public:
 private:
     // Each text laid out once, in the font the cells last had.
     mutable std::shared_ptr<MisureTesti> misure_;
-    // The style's size of each plain cell's text, for the font and style they were measured in.
-    struct Ingombri {
-        QFont carattere;
-        const QStyle* stile;
-        QHash<QString, QSize> misure;
-    };
-    mutable std::optional<Ingombri> ingombri_;
 };
 
 }  // namespace finestra_analisi

@@ -6,10 +6,14 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QPixmap>
+#include <QProxyStyle>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QImage>
 #include <QTableWidget>
 #include <QTest>
 
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -78,17 +82,30 @@ INSTANTIATE_TEST_SUITE_P(
                     Caso{"LeftAligned", 250, Qt::AlignLeft | Qt::AlignVCenter, true, false}),
     [](const testing::TestParamInfo<Caso>& info) { return std::string(info.param.nome); });
 
+// Fusion with a wider margin about a cell's text.
+class MarginiLarghi : public QProxyStyle {
+public:
+    MarginiLarghi() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+    int pixelMetric(PixelMetric metrica, const QStyleOption* opzione, const QWidget* widget) const override
+    {
+        return metrica == PM_FocusFrameHMargin ? 12 : QProxyStyle::pixelMetric(metrica, opzione, widget);
+    }
+};
+
 // Columns that fit their contents, with texts of several widths, one cell
 // with an icon and one in a font of its own, each as wide with our cells as
 // with the style's: in the
 // table's font, in a larger one, and in the larger one after the first, as
-// a table whose font changes.
+// a table whose font changes; and in another style.
 TEST(CellaTesto, TakesTheRoomTheStyleGivesIt)
 {
     const QStringList testi = {QStringLiteral("1"), QStringLiteral("8.348 \u2212 j62.31"),
                                QStringLiteral("0.7470\u2220\u221295.35\u00B0"), QStringLiteral("12345.6 pF")};
-    const auto larghezze = [&testi](bool nostra, const std::vector<QFont>& caratteri) {
+    const auto larghezze = [&testi](bool nostra, const std::vector<QFont>& caratteri, QStyle* stile = nullptr) {
         QTableWidget tabella(3, static_cast<int>(testi.size()));
+        if (stile != nullptr) {
+            tabella.setStyle(stile);
+        }
         if (nostra) {
             tabella.setItemDelegate(new finestra_analisi::CellaTesto(&tabella));
         }
@@ -126,6 +143,11 @@ TEST(CellaTesto, TakesTheRoomTheStyleGivesIt)
     EXPECT_EQ(larghezze(true, {grande}), larghezze(false, {grande}));
     EXPECT_EQ(larghezze(true, {base, grande}), larghezze(false, {grande}));
     EXPECT_NE(larghezze(false, {grande}), larghezze(false, {base}));  // the fonts measure apart
+
+    // A table in another style, after the same texts were measured in this one.
+    const auto altro = std::make_unique<MarginiLarghi>();
+    EXPECT_EQ(larghezze(true, {base}, altro.get()), larghezze(false, {base}, altro.get()));
+    EXPECT_NE(larghezze(false, {base}, altro.get()), larghezze(false, {base}));  // the styles measure apart
 }
 
 }  // namespace
