@@ -13,6 +13,7 @@
 #include "analysis/riflessione.h"
 #include "analysis_window/carta_smith_disegno.h"
 #include "analysis_window/carta_smith_disposizione.h"
+#include "analysis_window/linea_disegnata.h"
 
 namespace finestra_analisi {
 
@@ -152,7 +153,8 @@ std::shared_ptr<const Disposizione> CartaSmith::NuovaDisposizione() const
     if (!misure_ || misure_->Base() != font()) {
         misure_ = MisureCondivise(font());
     }
-    return std::make_shared<const Disposizione>(Disponi(size(), *misure_, linee_, analisi_.get(), marcatori_, curve_));
+    return std::make_shared<const Disposizione>(
+        Disponi(size(), *misure_, LineeCondivise(), analisi_.get(), marcatori_, curve_));
 }
 
 void CartaSmith::Rifai()

@@ -120,7 +120,6 @@ private:
     std::shared_ptr<const Disposizione> dipinta_;  // what the scene shows
     bool inAttesa_ = false;  // Risolvi is on its way
     mutable std::shared_ptr<MisureTesti> misure_;         // for the font the widths were measured in
-    mutable LineeRicordate linee_;
 
     QPixmap griglia_;
     std::optional<ChiaveGriglia> chiaveGriglia_;

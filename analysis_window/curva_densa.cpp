@@ -61,7 +61,7 @@ void CurvaDensa::Prepara() const
     for (const QPointF& p : punti_) {
         inPixel.emplace_back(area_.left() + (p.x() - assi_.xMin) * perX, area_.bottom() - (p.y() - assi_.yMin) * perY);
     }
-    const std::vector<QPointF> linea = LineaDisegnata(inPixel);
+    const std::vector<QPointF>& linea = LineeCondivise().Disegnata(inPixel);
     const auto finito = [](const QPointF& p) { return std::isfinite(p.x()) && std::isfinite(p.y()); };
     segmenti_.clear();
     for (std::size_t i = 1; i < linea.size(); ++i) {

@@ -91,4 +91,10 @@ LineeRicordate::Ricordata& LineeRicordate::Trovata(const std::vector<QPointF>& p
     return ricordate_.back();
 }
 
+LineeRicordate& LineeCondivise()
+{
+    static LineeRicordate linee;
+    return linee;
+}
+
 }  // namespace finestra_analisi

@@ -24,6 +24,8 @@ struct LineaLarga {
 
 // The lines of the last layouts as drawn, given again for the same points:
 // most edits leave the Smith chart's ideal locus and its arcs as they were.
+// One memory serves every chart and plot (LineeCondivise), so that a window
+// opened again thins none of its lines anew.
 class LineeRicordate {
 public:
     const std::vector<QPointF>& Disegnata(const std::vector<QPointF>& punti);
@@ -31,7 +33,7 @@ public:
     const LineaLarga& Larga(const std::vector<QPointF>& punti, double larghezza);
 
 private:
-    static constexpr std::size_t Quante = 8;  // the loci and the arcs of one layout
+    static constexpr std::size_t Quante = 16;  // the Smith chart's loci and arcs, and the plot's curves
     struct Ricordata {
         std::vector<QPointF> punti, linea;
         std::optional<double> larghezza;  // of the wide line, once made
@@ -40,5 +42,7 @@ private:
     Ricordata& Trovata(const std::vector<QPointF>& punti);
     std::vector<Ricordata> ricordate_;  // the newest last
 };
+
+LineeRicordate& LineeCondivise();
 
 }  // namespace finestra_analisi
