@@ -7,8 +7,9 @@
 #include <QString>
 #include <QStyle>
 
-#include <algorithm>
 #include <vector>
+
+#include "analysis_window/recente.h"
 
 namespace finestra_analisi {
 
@@ -38,18 +39,12 @@ QHash<QString, QSize>& IngombriPer(const QFont& carattere, const QStyle& stile)
     };
     static std::vector<Ingombri> tutti;  // the newest last
     const QString nome = stile.name();
-    const auto trovati = std::find_if(tutti.begin(), tutti.end(), [&](const Ingombri& i) {
-        return i.carattere == carattere && i.stile == &stile && i.nome == nome;
-    });
-    if (trovati != tutti.end()) {
-        std::rotate(trovati, trovati + 1, tutti.end());
-    } else {
-        if (tutti.size() == IngombriCondivisi) {
-            tutti.erase(tutti.begin());
-        }
-        tutti.push_back({carattere, &stile, nome, {}});
-    }
-    QHash<QString, QSize>& misure = tutti.back().misure;
+    QHash<QString, QSize>& misure =
+        Recente(
+            tutti, IngombriCondivisi,
+            [&](const Ingombri& i) { return i.carattere == carattere && i.stile == &stile && i.nome == nome; },
+            [&] { return Ingombri{carattere, &stile, nome, {}}; })
+            .misure;
     if (misure.size() >= IngombriRicordati) {
         misure.clear();
     }

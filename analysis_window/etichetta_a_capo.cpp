@@ -4,7 +4,9 @@
 #include <QMargins>
 
 #include <algorithm>
-#include <deque>
+#include <vector>
+
+#include "analysis_window/recente.h"
 
 namespace finestra_analisi {
 
@@ -50,18 +52,12 @@ ChiaveSuggerimenti ChiaveDi(const QLabel& etichetta)
 // The hints of a label with these settings, as the first such label measured them.
 Suggerimenti SuggerimentiDi(const QLabel& etichetta)
 {
-    static std::deque<Suggerimenti> noti;
+    static std::vector<Suggerimenti> noti;  // the newest last
     etichetta.ensurePolished();  // its font and margins as they will be
-    ChiaveSuggerimenti chiave = ChiaveDi(etichetta);
-    const auto noto = std::find_if(noti.begin(), noti.end(), [&](const Suggerimenti& s) { return s.Chiave == chiave; });
-    if (noto != noti.end()) {
-        return *noto;
-    }
-    if (noti.size() == SuggerimentiRicordati) {
-        noti.pop_front();
-    }
-    return noti.emplace_back(
-        Suggerimenti{std::move(chiave), etichetta.QLabel::sizeHint(), etichetta.QLabel::minimumSizeHint()});
+    const ChiaveSuggerimenti chiave = ChiaveDi(etichetta);
+    return Recente(
+        noti, SuggerimentiRicordati, [&chiave](const Suggerimenti& s) { return s.Chiave == chiave; },
+        [&] { return Suggerimenti{chiave, etichetta.QLabel::sizeHint(), etichetta.QLabel::minimumSizeHint()}; });
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "analysis_window/recente.h"
 #include "plotting/polilinea.h"
 
 namespace finestra_analisi {
@@ -79,16 +80,8 @@ LineeRicordate::Ricordata& LineeRicordate::Trovata(const std::vector<QPointF>& p
         return std::equal(r.punti.begin(), r.punti.end(), punti.begin(), punti.end(),
                           [](const QPointF& a, const QPointF& b) { return a.x() == b.x() && a.y() == b.y(); });
     };
-    const auto trovata = std::find_if(ricordate_.begin(), ricordate_.end(), uguali);
-    if (trovata != ricordate_.end()) {
-        std::rotate(trovata, trovata + 1, ricordate_.end());
-        return ricordate_.back();
-    }
-    if (ricordate_.size() == Quante) {
-        ricordate_.erase(ricordate_.begin());
-    }
-    ricordate_.push_back({punti, LineaDisegnata(punti), std::nullopt, {}});
-    return ricordate_.back();
+    return Recente(ricordate_, Quante, uguali,
+                   [&punti] { return Ricordata{punti, LineaDisegnata(punti), std::nullopt, {}}; });
 }
 
 LineeRicordate& LineeCondivise()

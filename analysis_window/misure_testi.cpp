@@ -6,6 +6,8 @@
 #include <cmath>
 #include <vector>
 
+#include "analysis_window/recente.h"
+
 namespace finestra_analisi {
 
 namespace {
@@ -73,16 +75,10 @@ const QStaticText& MisureTesti::Statico(const QString& testo, Scrittura modo)
 std::shared_ptr<MisureTesti> MisureCondivise(const QFont& base)
 {
     static std::vector<std::shared_ptr<MisureTesti>> condivise;  // the newest last
-    const auto trovate = std::find_if(condivise.begin(), condivise.end(),
-                                      [&base](const auto& misure) { return misure->Base() == base; });
-    if (trovate != condivise.end()) {
-        std::rotate(trovate, trovate + 1, condivise.end());
-        return condivise.back();
-    }
-    if (condivise.size() == BasiCondivise) {
-        condivise.erase(condivise.begin());  // still alive wherever it is in use
-    }
-    return condivise.emplace_back(std::make_shared<MisureTesti>(base));
+    // One dropped stays alive wherever it is in use.
+    return Recente(
+        condivise, BasiCondivise, [&base](const auto& misure) { return misure->Base() == base; },
+        [&base] { return std::make_shared<MisureTesti>(base); });
 }
 
 }  // namespace finestra_analisi
