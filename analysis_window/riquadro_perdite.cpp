@@ -175,10 +175,16 @@ void RiquadroPerdite::CreaTabella(QGridLayout* griglia)
             Cella* cella = Etichetta<Cella>(gruppo, QString::fromLatin1(oggetti[c]) + parte,
                                             QString::fromLatin1(descritti[c]) + parte);
             cella->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            // A new figure then asks no layout of the tabs, which would paint them all again.
-            cella->setFixedSize(larghezze[c], cella->QLabel::sizeHint().height());
             griglia->addWidget(cella, 3 + p, ColonnaTabella + 1 + c);
             celle_[p][c] = cella;
+        }
+    }
+    // A new figure then asks no layout of the tabs, which would paint them all
+    // again. The cells are alike but for their width: their height is measured once.
+    const int altezza = celle_[0][0]->QLabel::sizeHint().height();
+    for (const auto& riga : celle_) {
+        for (int c = 0; c < NumeroColonne; ++c) {
+            riga[c]->setFixedSize(larghezze[c], altezza);
         }
     }
 }
