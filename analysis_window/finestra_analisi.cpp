@@ -22,6 +22,7 @@
 #include "analysis_window/campi_predefiniti.h"
 #include "analysis_window/carta_smith.h"
 #include "analysis_window/colori_marcatori.h"
+#include "analysis_window/etichetta_condivisa.h"
 #include "analysis_window/grafico_perdita.h"
 #include "analysis_window/riquadro_perdite.h"
 #include "analysis_window/riquadro_transistor.h"
@@ -200,7 +201,7 @@ void FinestraAnalisi::DisponiControlli()
     auto* righeCampi = new QGridLayout;
     righeCampi->setHorizontalSpacing(6);
     const auto campo = [&](Indice i, int riga, int colonnaGriglia) {
-        auto* didascalia = new QLabel(Frase(campi_[i].frasi->Didascalia), this);
+        auto* didascalia = new EtichettaCondivisa(Frase(campi_[i].frasi->Didascalia), this);
         didascalia->setBuddy(campi_[i].casella);
         righeCampi->addWidget(didascalia, riga, colonnaGriglia);
         righeCampi->addWidget(campi_[i].casella, riga, colonnaGriglia + 1);

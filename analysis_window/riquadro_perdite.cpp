@@ -1,6 +1,7 @@
 #include "analysis_window/riquadro_perdite.h"
 
 #include "analysis_window/campi_predefiniti.h"
+#include "analysis_window/etichetta_condivisa.h"
 #include "analysis_window/etichetta_statica.h"
 
 #include <QFontMetrics>
@@ -51,7 +52,7 @@ public:
 // A caption or heading that never changes: named by its own text.
 QLabel* Fissa(QWidget* genitore, const QString& testo)
 {
-    auto* etichetta = new QLabel(genitore);
+    auto* etichetta = new EtichettaCondivisa(genitore);
     etichetta->setTextFormat(Qt::PlainText);
     etichetta->setAccessibleName(testo);
     etichetta->setText(testo);
