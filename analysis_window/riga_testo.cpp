@@ -6,8 +6,6 @@
 #include <QPainter>
 #include <QTextLayout>
 
-#include <algorithm>
-
 namespace finestra_analisi {
 
 namespace {
@@ -100,7 +98,7 @@ bool RigaTesto::Troncato() const
     if (daDisporre_) {
         const_cast<RigaTesto*>(this)->Disponi();  // asked before it has shown
     }
-    return troncato_;
+    return mostrata_ && mostrata_->Troncata;
 }
 
 void RigaTesto::Ridisponi()
@@ -114,89 +112,27 @@ void RigaTesto::Ridisponi()
 
 void RigaTesto::Dimentica()
 {
-    mostrate_.clear();
-    impaginato_.reset();
+    mostrata_.reset();
     interaDa_ = -1;
 }
 
 void RigaTesto::Disponi()
 {
     daDisporre_ = false;
-    mostrate_.clear();
-    troncato_ = false;
+    mostrata_.reset();
     const int larghezza = width();
     if (!testo_.isEmpty() && larghezza > 0) {
-        if (!impaginato_) {
-            impaginato_ = std::make_unique<QTextLayout>(testo_, font());
-            impaginato_->setCacheEnabled(true);  // shaped once, laid out again at each width
-            QTextOption opzioni;
-            opzioni.setWrapMode(QTextOption::WordWrap);
-            impaginato_->setTextOption(opzioni);
-        }
-        // Its lines are drawn as they are where a line alone would look the
-        // same: no tab or line break, and no space to trim at the start.
-        const bool soloSpazi = std::none_of(testo_.begin(), testo_.end(), [](QChar c) {
-            return c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r');
-        });
-        const QFontMetrics misure(font());
-        impaginato_->beginLayout();
-        for (int n = 0; n < righe_; ++n) {
-            QTextLine linea = impaginato_->createLine();
-            if (!linea.isValid()) {
-                break;
-            }
-            linea.setLineWidth(larghezza);
-            const bool ultima = n == righe_ - 1;
-            const int fine = linea.textStart() + linea.textLength();
-            if (ultima && !testo_.mid(fine).trimmed().isEmpty()) {
-                // The rest of the text on the last line, cut short.
-                mostrate_.push_back(Impagina(
-                    misure.elidedText(testo_.mid(linea.textStart()).simplified(), Qt::ElideRight, larghezza)));
-                troncato_ = true;
-            } else if (soloSpazi && !testo_.at(linea.textStart()).isSpace()) {
-                mostrate_.push_back({impaginato_.get(), n, {linea.naturalTextWidth(), linea.height()}, nullptr});
-            } else {
-                mostrate_.push_back(Impagina(testo_.mid(linea.textStart(), linea.textLength()).trimmed()));
-            }
-        }
-        impaginato_->endLayout();
-        if (mostrate_.size() == 1 && !troncato_ && (interaDa_ < 0 || larghezza < interaDa_)) {
+        mostrata_ = ImpaginazioneCondivisa(testo_, font(), larghezza, righe_);
+        if (mostrata_->Linee.size() == 1 && !mostrata_->Troncata && (interaDa_ < 0 || larghezza < interaDa_)) {
             interaDa_ = larghezza;
         }
     }
-    setToolTip(troncato_ ? testo_ : QString());
-}
-
-// One line as QPainter::drawText lays it out, so that a paint from the cache
-// looks as one that lays the text out afresh.
-RigaTesto::Linea RigaTesto::Impagina(const QString& testo) const
-{
-    QString unaRiga = testo;
-    for (const QChar spazio : {QLatin1Char('\n'), QLatin1Char('\r'), QLatin1Char('\t')}) {
-        unaRiga.replace(spazio, QLatin1Char(' '));
-    }
-    auto impaginazione = std::make_unique<QTextLayout>(unaRiga, font());
-    impaginazione->setCacheEnabled(true);
-    QTextOption opzioni;
-    opzioni.setTextDirection(Qt::LeftToRight);
-    opzioni.setAlignment(Qt::AlignLeft);
-    impaginazione->setTextOption(opzioni);
-    impaginazione->beginLayout();
-    QTextLine linea = impaginazione->createLine();
-    QSizeF misura;
-    if (linea.isValid()) {
-        linea.setLineWidth(0x01000000);
-        linea.setPosition(QPointF(0, 0));
-        misura = {linea.naturalTextWidth(), linea.height()};
-    }
-    impaginazione->endLayout();
-    const QTextLayout* testoProprio = impaginazione.get();
-    return {testoProprio, 0, misura, std::move(impaginazione)};
+    setToolTip(Troncato() ? testo_ : QString());
 }
 
 void RigaTesto::paintEvent(QPaintEvent*)
 {
-    if (mostrate_.empty()) {
+    if (!mostrata_) {
         return;
     }
     QPainter p(this);
@@ -210,20 +146,20 @@ void RigaTesto::paintEvent(QPaintEvent*)
     const QTransform trasformazione = p.transform();
     const qreal scala = trasformazione.type() <= QTransform::TxScale ? trasformazione.m22() : 0;
     int y = 1;
-    for (const Linea& linea : mostrate_) {
+    for (const LineaImpaginata& linea : mostrata_->Linee) {
         const QRectF fila(0, y, width(), passo);
-        qreal scostamento = (passo - linea.misura.height()) / 2;
+        qreal scostamento = (passo - linea.Misura.height()) / 2;
         if (scala != 0) {
             scostamento = -qRound(-scostamento * scala) / scala;
         }
-        const QRectF occupato(QPointF(0, y + scostamento), linea.misura);
+        const QRectF occupato(QPointF(0, y + scostamento), linea.Misura);
         const bool ritaglia = !fila.contains(occupato);
         if (ritaglia) {
             p.save();
             p.setClipRect(fila, Qt::IntersectClip);
         }
-        if (linea.riga < linea.testo->lineCount()) {
-            linea.testo->lineAt(linea.riga).draw(&p, occupato.topLeft());
+        if (linea.Riga < linea.Testo->lineCount()) {
+            linea.Testo->lineAt(linea.Riga).draw(&p, occupato.topLeft());
         }
         if (ritaglia) {
             p.restore();

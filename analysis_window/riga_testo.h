@@ -7,9 +7,8 @@
 
 #include <memory>
 #include <optional>
-#include <vector>
 
-class QTextLayout;
+#include "analysis_window/impaginazione_riga.h"
 
 namespace finestra_analisi {
 
@@ -17,8 +16,8 @@ namespace finestra_analisi {
 // width, and what does not fit in them ends in "…" with the whole text as
 // its tooltip. A new text is painted, never laid out, so that no other
 // widget moves or resizes when it changes. Its accessible description
-// always holds the whole text. Its text is shaped once per text and font,
-// laid out again at a new width, and a paint only draws it.
+// always holds the whole text. Its text is laid out once per text, font and
+// width, for every line of every window, and a paint only draws it.
 class RigaTesto : public QWidget {
     Q_OBJECT
     // As a label's, for tools that read any text control.
@@ -57,35 +56,23 @@ protected:
     void changeEvent(QEvent* evento) override;
 
 private:
-    // A line as painted, laid out once, with the room it takes: a line of
-    // the whole text's layout, or one of its own for a line drawn otherwise.
-    struct Linea {
-        const QTextLayout* testo;
-        int riga;
-        QSizeF misura;
-        std::unique_ptr<QTextLayout> propria;
-    };
-
     void Misura();
-    // A new text or font: what was shaped for the old one goes.
+    // A new text or font: what was laid out for the old one goes.
     void Dimentica();
     // Now if it is on show, else when it shows: a hidden line, as one in a
     // window being built, changes width and text many times before.
     void Ridisponi();
     void Disponi();
-    Linea Impagina(const QString& testo) const;
     int Altezza() const;
 
     QString testo_;
     int righe_;
     QAccessible::Role ruolo_;
-    std::unique_ptr<QTextLayout> impaginato_;  // the whole text, shaped once per text and font
-    std::vector<Linea> mostrate_;
+    std::shared_ptr<const Impaginazione> mostrata_;  // as painted; none while empty or of no width
     // The narrowest width the whole text was seen to fit on its first line
     // at: any wider one lays it out the same. Negative while unknown.
     int interaDa_ = -1;
     int avanzamento_ = 0;  // the text's advance, for a width that follows it
-    bool troncato_ = false;
     bool daDisporre_ = false;
     std::optional<QColor> colore_;
     bool attenuato_ = false;
