@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScrollArea>
 #include <QTest>
 
 #include <algorithm>
@@ -45,7 +46,7 @@ namespace {
 // transistor's file and a measurement loaded.
 enum class Variante { Semplice, GrigliaYMarcatori, FileEMisura };
 
-// The size the window opens at on a desktop, larger than the offscreen screen.
+// The size asked of the window; it opens no smaller than its layout's minimum.
 const QSize Dimensione(1000, 700);
 constexpr int Marcatori = 6;
 
@@ -150,6 +151,11 @@ bool CaricaFile(finestra_analisi::FinestraAnalisi& finestra)
 // and why, where the window has not what the variant needs.
 bool Prepara(benchmark::State& stato, Variante variante, finestra_analisi::FinestraAnalisi& finestra)
 {
+    // Squeezed onto a small screen, it would scroll and paint what no desktop shows.
+    if (finestra.width() < Dimensione.width() || finestra.height() < Dimensione.height()) {
+        stato.SkipWithError("the analysis window is smaller than asked: the screen is too small for it");
+        return false;
+    }
     switch (variante) {
     case Variante::Semplice:
         return true;
@@ -347,7 +353,7 @@ void PuntatoreCarta(benchmark::State& stato, Variante variante)
 // and the six markers clicked on as soon as it is up: a new window has none.
 void AperturaFinestraAnalisi(benchmark::State& stato, Variante variante)
 {
-    if (variante != Variante::Semplice) {
+    {
         Finestra prova;
         if (!Prepara(stato, variante, prova.finestra)) {
             return;
@@ -393,10 +399,18 @@ void AggiornamentoFinestraAnalisi(benchmark::State& stato, Variante variante)
         return;
     }
     const QString limiti[] = {QStringLiteral("2.1"), QStringLiteral("2")};
+    // All the window shows is the scroll area's widget. Marked for painting,
+    // it is painted whole, each widget in it once; the window itself, marked
+    // or repainted, leaves the widgets in the scroll area unpainted.
+    auto* area = f.finestra.findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+    if (area == nullptr || area->widget() == nullptr) {
+        stato.SkipWithError("the analysis window has no scroll area to repaint");
+        return;
+    }
     Itera(stato, [&](int i) {
         vswr->setText(limiti[i % 2]);
         Quiete();
-        f.finestra.repaint();
+        area->widget()->update();
     });
 }
 

@@ -29,6 +29,10 @@ void ModificaCampo(benchmark::State& stato, const char* campo, const QString (&v
     schede->setCurrentWidget(riquadro);  // the user edits what is in view
     finestra.resize(1000, 700);  // as the window's other cases measure it
     QApplication::processEvents();
+    if (finestra.width() < 1000 || finestra.height() < 700) {
+        stato.SkipWithError("the analysis window is smaller than asked: the screen is too small for it");
+        return;
+    }
     int i = 0;
     for (auto _ : stato) {
         casella->setText(valori[i++ % 2]);
