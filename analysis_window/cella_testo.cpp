@@ -122,12 +122,13 @@ QSize CellaTesto::sizeHint(const QStyleOptionViewItem& opzione, const QModelInde
     }
     const QVariant dato = indice.data(Qt::DisplayRole);
     const QString testo = dato.isValid() && !dato.isNull() ? displayText(dato, opzione.locale) : QString();
-    const QHash<QString, QSize>& misure = IngombriPer(carattere, *StileDi(opzione));
+    // The style's own measure asks no table's memory, so the reference holds across it.
+    QHash<QString, QSize>& misure = IngombriPer(carattere, *StileDi(opzione));
     if (const auto nota = misure.constFind(testo); nota != misure.cend()) {
         return *nota;
     }
     const QSize misura = QStyledItemDelegate::sizeHint(opzione, indice);
-    IngombriPer(carattere, *StileDi(opzione)).insert(testo, misura);
+    misure.insert(testo, misura);
     return misura;
 }
 
