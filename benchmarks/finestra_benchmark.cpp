@@ -38,6 +38,7 @@
 #include "analysis_window/riquadro_transistor.h"
 #include "app/programma.h"
 #include "ascolto.h"
+#include "dimensione.h"
 #include "predefinita.h"
 
 namespace {
@@ -46,8 +47,6 @@ namespace {
 // transistor's file and a measurement loaded.
 enum class Variante { Semplice, GrigliaYMarcatori, FileEMisura };
 
-// The size asked of the window; it opens no smaller than its layout's minimum.
-const QSize Dimensione(1000, 700);
 constexpr int Marcatori = 6;
 
 void Quiete()
@@ -151,9 +150,7 @@ bool CaricaFile(finestra_analisi::FinestraAnalisi& finestra)
 // and why, where the window has not what the variant needs.
 bool Prepara(benchmark::State& stato, Variante variante, finestra_analisi::FinestraAnalisi& finestra)
 {
-    // Squeezed onto a small screen, it would scroll and paint what no desktop shows.
-    if (finestra.width() < Dimensione.width() || finestra.height() < Dimensione.height()) {
-        stato.SkipWithError("the analysis window is smaller than asked: the screen is too small for it");
+    if (!DimensioneRaggiunta(stato, finestra)) {
         return false;
     }
     switch (variante) {

@@ -9,6 +9,7 @@
 #include <QTabWidget>
 
 #include "analysis_window/finestra_analisi.h"
+#include "dimensione.h"
 #include "predefinita.h"
 
 namespace {
@@ -27,10 +28,9 @@ void ModificaCampo(benchmark::State& stato, const char* campo, const QString (&v
         return;
     }
     schede->setCurrentWidget(riquadro);  // the user edits what is in view
-    finestra.resize(1000, 700);  // as the window's other cases measure it
+    finestra.resize(Dimensione);
     QApplication::processEvents();
-    if (finestra.width() < 1000 || finestra.height() < 700) {
-        stato.SkipWithError("the analysis window is smaller than asked: the screen is too small for it");
+    if (!DimensioneRaggiunta(stato, finestra)) {
         return;
     }
     int i = 0;
